@@ -1,0 +1,43 @@
+file(REMOVE_RECURSE
+  "CMakeFiles/quillmere_core_autogen.dir/AutogenUsed.txt"
+  "CMakeFiles/quillmere_core_autogen.dir/ParseCache.txt"
+  "quillmere_core_autogen"
+  "CMakeFiles/quillmere_core.dir/platform/browser.cpp.o"
+  "CMakeFiles/quillmere_core.dir/platform/browser.cpp.o.d"
+  "CMakeFiles/quillmere_core.dir/platform/browsercontrol.cpp.o"
+  "CMakeFiles/quillmere_core.dir/platform/browsercontrol.cpp.o.d"
+  "CMakeFiles/quillmere_core.dir/platform/runtime.cpp.o"
+  "CMakeFiles/quillmere_core.dir/platform/runtime.cpp.o.d"
+  "CMakeFiles/quillmere_core.dir/platform/webpage.cpp.o"
+  "CMakeFiles/quillmere_core.dir/platform/webpage.cpp.o.d"
+  "CMakeFiles/quillmere_core.dir/quillmere_core_autogen/3YJK5W5UP7/qrc_quillmere.cpp.o"
+  "CMakeFiles/quillmere_core.dir/quillmere_core_autogen/3YJK5W5UP7/qrc_quillmere.cpp.o.d"
+  "CMakeFiles/quillmere_core.dir/quillmere_core_autogen/mocs_compilation.cpp.o"
+  "CMakeFiles/quillmere_core.dir/quillmere_core_autogen/mocs_compilation.cpp.o.d"
+  "CMakeFiles/quillmere_core.dir/startup/applicationerror.cpp.o"
+  "CMakeFiles/quillmere_core.dir/startup/applicationerror.cpp.o.d"
+  "CMakeFiles/quillmere_core.dir/startup/runtimestartup.cpp.o"
+  "CMakeFiles/quillmere_core.dir/startup/runtimestartup.cpp.o.d"
+  "CMakeFiles/quillmere_core.dir/window/action.cpp.o"
+  "CMakeFiles/quillmere_core.dir/window/action.cpp.o.d"
+  "CMakeFiles/quillmere_core.dir/window/actionlist.cpp.o"
+  "CMakeFiles/quillmere_core.dir/window/actionlist.cpp.o.d"
+  "CMakeFiles/quillmere_core.dir/window/edit.cpp.o"
+  "CMakeFiles/quillmere_core.dir/window/edit.cpp.o.d"
+  "CMakeFiles/quillmere_core.dir/window/main.cpp.o"
+  "CMakeFiles/quillmere_core.dir/window/main.cpp.o.d"
+  "CMakeFiles/quillmere_core.dir/window/panel.cpp.o"
+  "CMakeFiles/quillmere_core.dir/window/panel.cpp.o.d"
+  "CMakeFiles/quillmere_core.dir/window/speedbutton.cpp.o"
+  "CMakeFiles/quillmere_core.dir/window/speedbutton.cpp.o.d"
+  "CMakeFiles/quillmere_core.dir/window/splitter.cpp.o"
+  "CMakeFiles/quillmere_core.dir/window/splitter.cpp.o.d"
+  "CMakeFiles/quillmere_core.dir/window/statusbar.cpp.o"
+  "CMakeFiles/quillmere_core.dir/window/statusbar.cpp.o.d"
+  "quillmere_core_autogen/3YJK5W5UP7/qrc_quillmere.cpp"
+)
+
+# Per-language clean rules from dependency scanning.
+foreach(lang CXX)
+  include(CMakeFiles/quillmere_core.dir/cmake_clean_${lang}.cmake OPTIONAL)
+endforeach()

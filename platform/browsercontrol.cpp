@@ -1,0 +1,63 @@
+#include "platform/browsercontrol.h"
+
+#include "platform/browser.h"
+#include "platform/webpage.h"
+
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+TBrowserControl::TBrowserControl(QWidget *parent) : QWidget(parent) {
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+}
+
+TBrowserControl::~TBrowserControl() {
+  // The page must go before the view that shows it.
+  FBrowser.reset();
+  delete FPage;
+}
+
+int TBrowserControl::BrowserId() const { return FBrowser ? FBrowser->GetIdentifier() : 0; }
+
+void TBrowserControl::Load(const QString &url) {
+  CreateBrowser();
+  FBrowser->GetMainFrame()->LoadUrl(url);
+}
+
+void TBrowserControl::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  if (!FBrowser) {
+    CreateBrowser();
+    FBrowser->GetMainFrame()->LoadUrl(FDefaultUrl);
+  }
+}
+
+void TBrowserControl::CreateBrowser() {
+  if (FBrowser)
+    return;
+  static int lastBrowserId = 0;
+  FView = new QWebEngineView(this);
+  FPage = new TWebPage(nullptr);
+  FView->setPage(FPage);
+  layout()->addWidget(FView);
+  setFocusProxy(FView);
+  FBrowser = std::make_unique<IBrowser>(FPage, ++lastBrowserId);
+  BindPageEvents();
+}
+
+void TBrowserControl::BindPageEvents() {
+  IBrowser *browser = FBrowser.get();
+  IFrame *frame = browser->GetMainFrame();
+  connect(FPage, &QWebEnginePage::loadStarted, this,
+          [this, browser, frame] { emit OnLoadStart(browser, frame); });
+  // Qt WebEngine reports no HTTP status with the load end.
+  connect(FPage, &QWebEnginePage::loadFinished, this,
+          [this, browser, frame] { emit OnLoadEnd(browser, frame, 0); });
+  connect(FPage, &QWebEnginePage::urlChanged, this, [this, browser, frame](const QUrl &url) {
+    emit OnAddressChange(browser, frame, url.toString());
+  });
+  connect(FPage, &QWebEnginePage::titleChanged, this,
+          [this, browser](const QString &title) { emit OnTitleChange(browser, title); });
+  connect(FPage, &QWebEnginePage::linkHovered, this,
+          [this, browser](const QString &url) { emit OnStatusMessage(browser, url); });
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class IBrowser;
+class IFrame;
+class QWebEngineView;
+class TWebPage;
+
+// A widget that shows one browser of the runtime. The browser is created when the control is
+// first shown or asked to load, and then opens DefaultUrl by itself.
+class TBrowserControl : public QWidget {
+  Q_OBJECT
+public:
+  explicit TBrowserControl(QWidget *parent = nullptr);
+  ~TBrowserControl() override;
+
+  QString DefaultUrl() const { return FDefaultUrl; }
+  void SetDefaultUrl(const QString &url) { FDefaultUrl = url; }
+
+  // Null until the control has created its browser.
+  IBrowser *Browser() const { return FBrowser.get(); }
+  int BrowserId() const;
+
+  // Creates the browser if need be, then loads url into its main frame.
+  void Load(const QString &url);
+
+signals:
+  // Every event is raised on the main thread, with the browser concerned.
+  void OnLoadStart(IBrowser *browser, IFrame *frame);
+  void OnLoadEnd(IBrowser *browser, IFrame *frame, int httpStatusCode);
+  void OnAddressChange(IBrowser *browser, IFrame *frame, const QString &url);
+  void OnTitleChange(IBrowser *browser, const QString &title);
+  void OnStatusMessage(IBrowser *browser, const QString &value);
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  void CreateBrowser();
+  void BindPageEvents();
+
+  QString FDefaultUrl;
+  QWebEngineView *FView = nullptr;
+  TWebPage *FPage = nullptr;
+  std::unique_ptr<IBrowser> FBrowser;
+};

@@ -1,0 +1,135 @@
+#include "platform/runtime.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlScheme>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <vector>
+
+namespace QtWebEngineCore {
+// The runtime's process entry, exported by Qt WebEngine without a public header.
+int processMain(int argc, const char **argv);
+} // namespace QtWebEngineCore
+
+namespace {
+
+bool IsRuntimeSubProcess(int argc, char **argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--type=", 7) == 0)
+      return true;
+  }
+  return false;
+}
+
+int RunSubProcess(int argc, char **argv) {
+  // The runtime rewrites argv for process titles, so it gets a copy.
+  std::vector<const char *> args(argv, argv + argc);
+  args.push_back(nullptr);
+  QCoreApplication app(argc, argv);
+  return QtWebEngineCore::processMain(argc, args.data());
+}
+
+QByteArray OwnExecutablePath() {
+  char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  return length > 0 ? QByteArray(path, length) : QByteArray();
+}
+
+// The runtime takes its switches from QTWEBENGINE_CHROMIUM_FLAGS when that is set (it belongs
+// to the user: add to it, never drop from it), else from the application's command line after
+// "--webEngineArgs".
+class TChromiumFlags {
+public:
+  TChromiumFlags(int &argc, char **&argv) : FArgc(argc), FArgv(argv) {}
+
+  void Append(const char *flag) {
+    if (qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) {
+      const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+      if (!flags.split(' ').contains(flag))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + ' ' + flag);
+      return;
+    }
+    std::vector<char *> &arguments = Arguments();
+    if (arguments.empty()) {
+      arguments.assign(FArgv, FArgv + FArgc + 1); // with argv's closing null
+      if (std::find_if(FArgv, FArgv + FArgc, [](const char *argument) {
+            return std::strcmp(argument, "--webEngineArgs") == 0;
+          }) == FArgv + FArgc)
+        arguments.insert(arguments.end() - 1, const_cast<char *>("--webEngineArgs"));
+    }
+    arguments.insert(arguments.end() - 1, const_cast<char *>(flag));
+    FArgc = static_cast<int>(arguments.size()) - 1;
+    FArgv = arguments.data();
+  }
+
+private:
+  // Outlives the application object, which keeps pointers into it.
+  static std::vector<char *> &Arguments() {
+    static std::vector<char *> arguments;
+    return arguments;
+  }
+
+  int &FArgc;
+  char **&FArgv;
+};
+
+void ApplySettings(int &argc, char **&argv, const TRuntimeSettings &settings) {
+  TChromiumFlags flags(argc, argv);
+  qputenv("QTWEBENGINEPROCESS_PATH", OwnExecutablePath());
+  if (settings.SingleProcess)
+    flags.Append("--single-process");
+  if (settings.RemoteDebuggingPort > 0)
+    qputenv("QTWEBENGINE_REMOTE_DEBUGGING",
+            "127.0.0.1:" + QByteArray::number(settings.RemoteDebuggingPort));
+  if (settings.LogDisabled) {
+    flags.Append("--disable-logging");
+    flags.Append("--log-level=3");
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext=false"));
+  }
+  // Software compositing: the GPU process fails intermittently on machines without a GPU.
+  flags.Append("--disable-gpu");
+  // Shader caches would otherwise be written under ~/.cache.
+  qputenv("QT_DISABLE_SHADER_DISK_CACHE", "1");
+  qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+  if (geteuid() == 0) {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    std::fputs("quillmere: running as root, the browser sandbox is switched off\n", stderr);
+  }
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+} // namespace
+
+namespace Runtime {
+
+void AddCustomScheme(const QByteArray &name, bool isStandard, bool isLocal) {
+  QWebEngineUrlScheme scheme(name);
+  scheme.setSyntax(isStandard ? QWebEngineUrlScheme::Syntax::Host
+                              : QWebEngineUrlScheme::Syntax::Path);
+  if (isLocal)
+    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+  QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+bool Start(int &argc, char **&argv, const TRuntimeSettings &settings) {
+  if (IsRuntimeSubProcess(argc, argv)) {
+    RunSubProcess(argc, argv);
+    return false;
+  }
+  ApplySettings(argc, argv, settings);
+  return true;
+}
+
+QWebEngineProfile *Profile() {
+  // A profile without a storage name is off the record. Its pages are deleted with the
+  // window, which the program destroys before the application object and so before this.
+  static QWebEngineProfile *profile = new QWebEngineProfile(QCoreApplication::instance());
+  return profile;
+}
+
+} // namespace Runtime

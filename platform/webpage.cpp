@@ -1,0 +1,5 @@
+#include "platform/webpage.h"
+
+#include "platform/runtime.h"
+
+TWebPage::TWebPage(QObject *parent) : QWebEnginePage(Runtime::Profile(), parent) {}

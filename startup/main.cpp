@@ -1,0 +1,22 @@
+#include "startup/applicationerror.h"
+#include "startup/runtimestartup.h"
+#include "window/main.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+
+int main(int argc, char *argv[]) {
+  WatchStartupFailures(true);
+  if (!StartRuntime(argc, argv))
+    return 0;
+  QApplication app(argc, argv);
+  auto MainForm = std::make_unique<TMainForm>();
+  MainForm->show();
+  QTimer::singleShot(0, [] { WatchStartupFailures(false); });
+  app.exec();
+  // The window and its pages go before the runtime's profile, which the application owns.
+  MainForm.reset();
+  return 0;
+}

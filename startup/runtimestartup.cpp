@@ -1,0 +1,12 @@
+#include "startup/runtimestartup.h"
+
+#include "platform/runtime.h"
+
+bool StartRuntime(int &argc, char **&argv) {
+  Runtime::AddCustomScheme("local", /*isStandard=*/true, /*isLocal=*/true);
+  TRuntimeSettings settings;
+  settings.SingleProcess = false;
+  settings.RemoteDebuggingPort = 9000;
+  settings.LogDisabled = true;
+  return Runtime::Start(argc, argv, settings);
+}

@@ -1,0 +1,24 @@
+#include "window/action.h"
+
+#include <QEvent>
+#include <QMetaMethod>
+
+TAction::TAction(const QString &caption, QObject *parent) : QAction(caption, parent) {}
+
+bool TAction::HasUpdateHandler() const {
+  return isSignalConnected(QMetaMethod::fromSignal(&TAction::Update));
+}
+
+void TAction::UpdateAndExecute() {
+  emit Update();
+  if (isEnabled())
+    trigger();
+}
+
+bool TAction::event(QEvent *event) {
+  if (event->type() == QEvent::Shortcut) {
+    UpdateAndExecute();
+    return true;
+  }
+  return QAction::event(event);
+}

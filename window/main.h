@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QMainWindow>
+
+class IBrowser;
+class IFrame;
+class QMenu;
+class QMenuBar;
+class TAction;
+class TActionList;
+class TBrowserControl;
+class TEdit;
+class TPanel;
+class TSpeedButton;
+class TSplitter;
+class TStatusBar;
+
+// The program's one window: a toolbar, the main browser, a DevTools pane below it and a status
+// bar. Every command is an action of ActionList; the main menu is defined but not attached.
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TMainForm(QWidget *parent = nullptr);
+  ~TMainForm() override;
+
+  TBrowserControl *crm;
+  TStatusBar *StatusBar;
+  TActionList *ActionList;
+  TAction *actPrev;
+  TAction *actNext;
+  TAction *actHome;
+  TAction *actReload;
+  TAction *actGoTo;
+  QMenuBar *MainMenu;
+  QMenu *File1;
+  QMenu *est1;
+  TAction *actGetSource;
+  TAction *actGetText;
+  TAction *actZoomIn;
+  TAction *actZoomOut;
+  TAction *actZoomReset;
+  TAction *actExecuteJS;
+  QAction *Exit1;
+  TAction *actDom;
+  TAction *actDevTool;
+  TBrowserControl *debug;
+  TSplitter *Splitter1;
+  TPanel *Panel1;
+  TSpeedButton *SpeedButton1;
+  TSpeedButton *SpeedButton2;
+  TSpeedButton *SpeedButton3;
+  TSpeedButton *SpeedButton4;
+  TEdit *edAddress;
+  TSpeedButton *SpeedButton5;
+  TAction *actDoc;
+  QMenu *Help1;
+  TAction *actGroup;
+  TAction *actFileScheme;
+  TAction *actChromeDevTool;
+  TAction *actPrint;
+
+  bool Loading() const { return FLoading; }
+  bool DevToolLoaded() const { return FDevToolLoaded; }
+
+private:
+  void CreateComponents();
+  void CreateActions();
+  void CreateMainMenu();
+  void BindEvents();
+
+  void FormCreate();
+  void Exit1Click();
+
+  bool FLoading;
+  bool FDevToolLoaded;
+};
