@@ -39,7 +39,9 @@ void ReportApplicationError(const char *errorClass, const QString &message) {
   const QString text = ReportText(errorClass, message, __builtin_return_address(0));
   std::fprintf(stderr, "Application Error\n%s\n", qUtf8Printable(text));
   std::fflush(stderr);
-  if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+  // No box while the display connection is still being made (or has failed).
+  if (qobject_cast<QApplication *>(QCoreApplication::instance()) &&
+      QGuiApplication::primaryScreen()) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

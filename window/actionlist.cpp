@@ -2,8 +2,8 @@
 
 #include "window/action.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 
 #include <algorithm>
 

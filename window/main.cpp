@@ -123,9 +123,7 @@ void TMainForm::CreateMainMenu() {
   Help1->addActions({actDoc, actGroup});
 }
 
-void TMainForm::BindEvents() {
-  connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
-}
+void TMainForm::BindEvents() { connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click); }
 
 void TMainForm::FormCreate() {
   FLoading = false;

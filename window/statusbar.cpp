@@ -2,8 +2,7 @@
 
 #include <QLabel>
 
-TStatusBar::TStatusBar(int height, QWidget *parent)
-    : QStatusBar(parent), FText(new QLabel(this)) {
+TStatusBar::TStatusBar(int height, QWidget *parent) : QStatusBar(parent), FText(new QLabel(this)) {
   setFixedHeight(height);
   setSizeGripEnabled(true);
   // Long URLs must not widen the window.

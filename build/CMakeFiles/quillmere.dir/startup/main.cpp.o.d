@@ -1,6 +1,5 @@
 CMakeFiles/quillmere.dir/startup/main.cpp.o: /work/main/startup/main.cpp \
- /usr/include/stdc-predef.h /work/main/startup/applicationerror.h \
- /work/main/startup/runtimestartup.h /work/main/window/main.h \
+ /usr/include/stdc-predef.h /work/main/window/main.h \
  /usr/include/x86_64-linux-gnu/qt6/QtWidgets/QMainWindow \
  /usr/include/x86_64-linux-gnu/qt6/QtWidgets/qmainwindow.h \
  /usr/include/x86_64-linux-gnu/qt6/QtWidgets/qtwidgetsglobal.h \
@@ -371,6 +370,8 @@ CMakeFiles/quillmere.dir/startup/main.cpp.o: /work/main/startup/main.cpp \
  /usr/include/x86_64-linux-gnu/qt6/QtGui/qcursor.h \
  /usr/include/x86_64-linux-gnu/qt6/QtGui/qbitmap.h \
  /usr/include/x86_64-linux-gnu/qt6/QtWidgets/qtabwidget.h \
+ /work/main/startup/applicationerror.h \
+ /work/main/startup/runtimestartup.h \
  /usr/include/x86_64-linux-gnu/qt6/QtWidgets/QApplication \
  /usr/include/x86_64-linux-gnu/qt6/QtWidgets/qapplication.h \
  /usr/include/x86_64-linux-gnu/qt6/QtCore/qcoreapplication.h \

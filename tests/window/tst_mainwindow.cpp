@@ -1,0 +1,138 @@
+#include "platform/browsercontrol.h"
+#include "tests/support/e2emain.h"
+#include "window/action.h"
+#include "window/actionlist.h"
+#include "window/edit.h"
+#include "window/main.h"
+#include "window/panel.h"
+#include "window/speedbutton.h"
+#include "window/splitter.h"
+#include "window/statusbar.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() {
+    FForm = std::make_unique<TMainForm>();
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+  }
+  void cleanup() { FForm.reset(); }
+
+  void layoutFollowsTheDefinition() {
+    TMainForm &form = *FForm;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quillmere"));
+    QVERIFY(form.windowState() & Qt::WindowMaximized);
+    const QList<TSpeedButton *> buttons = {form.SpeedButton1, form.SpeedButton2, form.SpeedButton3,
+                                           form.SpeedButton4};
+    const QStringList captions = {"<-", "->", "H", "R"};
+    for (int i = 0; i < buttons.size(); ++i) {
+      QCOMPARE(buttons[i]->geometry(), QRect(24 * i, 0, 23, 22));
+      QCOMPARE(buttons[i]->text(), captions[i]);
+      QVERIFY(buttons[i]->isVisible());
+    }
+    QVERIFY(!form.edAddress->isVisible());
+    QCOMPARE(form.edAddress->text(), QStringLiteral(QUILLMERE_SERVICE_HOST));
+    QVERIFY(!form.SpeedButton5->isVisible());
+    QVERIFY(!form.debug->isVisible());
+    QVERIFY(!form.Splitter1->isVisible());
+    QCOMPARE(form.debug->height(), 201);
+    QCOMPARE(form.crm->DefaultUrl(),
+             QStringLiteral("http://" QUILLMERE_SERVICE_HOST "/login.aspx"));
+    QCOMPARE(form.debug->DefaultUrl(), QStringLiteral("about:blank"));
+    QVERIFY(form.StatusBar->isSizeGripEnabled());
+    QCOMPARE(form.StatusBar->SimpleText(), QString());
+    QVERIFY(!form.MainMenu->isVisible());
+    QVERIFY(form.menuWidget() != form.MainMenu);
+    QVERIFY(!form.Loading());
+    QVERIFY(!form.DevToolLoaded());
+  }
+
+  void toolbarAndStatusBarKeepTheirHeightsOnResize() {
+    TMainForm &form = *FForm;
+    form.setWindowState(Qt::WindowNoState);
+    for (const QSize size : {QSize(864, 672), QSize(1200, 800), QSize(500, 400)}) {
+      form.resize(size);
+      QTRY_COMPARE(form.width(), size.width());
+      QTRY_COMPARE(form.Panel1->height(), 25);
+      QCOMPARE(form.StatusBar->height(), 19);
+      QCOMPARE(form.Panel1->width(), size.width());
+      // The address box keeps its 25 pixels to the right edge, the go button its 0.
+      QCOMPARE(form.Panel1->width() - form.edAddress->geometry().right() - 1, 25);
+      QCOMPARE(form.Panel1->width() - form.SpeedButton5->geometry().right() - 1, 0);
+      QCOMPARE(form.edAddress->x(), 95);
+      // The main browser takes everything between toolbar and status bar.
+      QCOMPARE(form.crm->y(), 25);
+      QCOMPARE(form.crm->mapTo(&form, QPoint(0, form.crm->height())).y(), form.StatusBar->y());
+    }
+  }
+
+  void actionsAreListedInOrderWithTheirCaptionsAndStates() {
+    TMainForm &form = *FForm;
+    const QList<TAction *> actions = form.ActionList->Actions();
+    const QList<TAction *> expected = {form.actPrev,       form.actNext,          form.actHome,
+                                       form.actReload,     form.actGoTo,          form.actGetSource,
+                                       form.actGetText,    form.actZoomIn,        form.actZoomOut,
+                                       form.actZoomReset,  form.actExecuteJS,     form.actDom,
+                                       form.actDevTool,    form.actDoc,           form.actGroup,
+                                       form.actFileScheme, form.actChromeDevTool, form.actPrint};
+    QCOMPARE(actions, expected);
+    const QStringList captions = {"<-",
+                                  "->",
+                                  "H",
+                                  "R",
+                                  ">",
+                                  "Get source",
+                                  "Get text",
+                                  "Zoom in",
+                                  "Zoom out",
+                                  "Zoom reset",
+                                  "Execute JavaScript",
+                                  "Hook DOM",
+                                  "Show DevTools",
+                                  "Documentation",
+                                  "Google group",
+                                  "File Scheme",
+                                  "Debug in Chrome",
+                                  "Print"};
+    for (int i = 0; i < actions.size(); ++i) {
+      QCOMPARE(actions[i]->text(), captions[i]);
+      QVERIFY(!actions[i]->isChecked());
+      QCOMPARE(actions[i]->shortcut(),
+               actions[i] == form.actDevTool ? QKeySequence(Qt::Key_F12) : QKeySequence());
+    }
+    QCOMPARE(form.File1->title(), QStringLiteral("&File"));
+    QCOMPARE(form.est1->actions().size(), 10);
+    QCOMPARE(form.Help1->actions(), (QList<QAction *>{form.actDoc, form.actGroup}));
+    QCOMPARE(form.Exit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  }
+
+  void ctrlQDoesNothingWhileTheWindowListsF12() {
+    TMainForm &form = *FForm;
+    QSignalSpy exits(form.Exit1, &QAction::triggered);
+    QSignalSpy devTools(form.actDevTool, &QAction::triggered);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(&form, Qt::Key_F12);
+    QTRY_COMPARE(devTools.count(), 1);
+    QCOMPARE(exits.count(), 0);
+    QVERIFY(form.isVisible());
+  }
+
+  void exitClosesTheWindow() {
+    FForm->Exit1->trigger();
+    QTRY_VERIFY(!FForm->isVisible());
+  }
+
+private:
+  std::unique_ptr<TMainForm> FForm;
+};
+
+QUILLMERE_E2E_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
