@@ -1,10 +1,202 @@
-#include "tests/support/e2emain.h"
+#include "tests/support/httpserver.h"
+#include "tests/support/programrun.h"
+#include "tests/support/x11windows.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The login page reports its load event back to the server.
+TestHttpServer::Response LoginPage() {
+  TestHttpServer::Response page;
+  page.body = "<html><body>login<script>addEventListener('load', () => "
+              "{ new Image().src = '/loaded'; });</script></body></html>";
+  return page;
+}
+
+QString ExeOf(qint64 pid) {
+  return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+}
+
+QByteArray CommandLineOf(qint64 pid) {
+  QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Local addresses of the sockets listening on a TCP port, as the kernel lists them.
+QStringList ListeningAddresses(quint16 port) {
+  QStringList addresses;
+  for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    QFile file(QString::fromLatin1(table));
+    if (!file.open(QIODevice::ReadOnly))
+      continue;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+      const QList<QByteArray> fields = line.simplified().split(' ');
+      if (fields.size() < 4 || fields[3] != "0A") // 0A: listening
+        continue;
+      const QList<QByteArray> local = fields[1].split(':');
+      if (local.size() == 2 && local[1].toUInt(nullptr, 16) == port)
+        addresses.append(QString::fromLatin1(local[0]));
+    }
+  }
+  return addresses;
+}
+
+QByteArray HttpGet(quint16 port, const QByteArray &path) {
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, port);
+  if (!socket.waitForConnected(5000))
+    return {};
+  socket.write("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+  QByteArray answer;
+  while (socket.waitForReadyRead(5000))
+    answer += socket.readAll();
+  return answer;
+}
+
+} // namespace
 
 class TestStartup : public QObject {
   Q_OBJECT
+
 private slots:
-  void placeholder() {}
+  void initTestCase() {
+    QVERIFY(QFileInfo(qEnvironmentVariable("QUILLMERE_BINARY")).isExecutable());
+  }
+
+  void init() {
+    FServer = std::make_unique<TestHttpServer>();
+    FServer->Route("/login.aspx", LoginPage());
+    FServer->Route("/loaded", TestHttpServer::Response{});
+  }
+  void cleanup() { FServer.reset(); }
+
+  void subProcessesAreThisExecutableAndOpenNoWindow() {
+    ProgramRun run;
+    run.Start(ProgramRun::Environment(FServer->Port()));
+    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
+    QTRY_VERIFY(run.MainWindow() != 0);
+
+    const QList<qint64> subProcesses = run.Descendants();
+    QVERIFY(!subProcesses.isEmpty());
+    const QString program = QFileInfo(qEnvironmentVariable("QUILLMERE_BINARY")).canonicalFilePath();
+    for (qint64 pid : subProcesses) {
+      QCOMPARE(ExeOf(pid), program);
+      QVERIFY2(CommandLineOf(pid).contains("--type="), CommandLineOf(pid).constData());
+    }
+    for (const X11Windows::TopLevel &window : X11Windows::List())
+      QVERIFY2(!subProcesses.contains(window.pid), qPrintable(window.title));
+    QCOMPARE(run.CloseAndWait(), 0);
+  }
+
+  void subProcessesExitWithZero() {
+    QTemporaryDir traceDir;
+    const QString trace = traceDir.filePath(QStringLiteral("trace"));
+    ProgramRun run;
+    run.Start(ProgramRun::Environment(FServer->Port()), QStringLiteral("strace"),
+              {"-f", "-qq", "-e", "trace=none", "-e", "signal=none", "-o", trace});
+    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 60000);
+    const int exitCode = run.CloseAndWait(60000);
+    QFile file(trace);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(file.readAll());
+    QVERIFY2(exitCode == 0, qPrintable(log.right(3000)));
+    const QRegularExpression exited(QStringLiteral("^(\\d+) \\+\\+\\+ exited with (\\d+)"),
+                                    QRegularExpression::MultilineOption);
+    int exits = 0;
+    for (const QRegularExpressionMatch &match : exited.globalMatch(log)) {
+      QVERIFY2(match.captured(2) == QStringLiteral("0"), qPrintable(match.captured(0)));
+      ++exits;
+    }
+    QVERIFY(exits > 1);
+  }
+
+  void devToolsAnswersOnLoopbackOnly() {
+    ProgramRun run;
+    run.Start(ProgramRun::Environment(FServer->Port()));
+    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
+    const QByteArray version = HttpGet(9000, "/json/version");
+    QVERIFY2(version.startsWith("HTTP/1.1 200"), version.constData());
+    QVERIFY(version.contains("\"Protocol-Version\""));
+    const QStringList listening = ListeningAddresses(9000);
+    QCOMPARE(listening, QStringList{QStringLiteral("0100007F")}); // 127.0.0.1
+    QCOMPARE(run.CloseAndWait(), 0);
+  }
+
+  void aRunLeavesNoFileBehind() {
+    QTemporaryDir root;
+    QProcessEnvironment environment = ProgramRun::Environment(FServer->Port());
+    const QStringList variables = {"HOME",          "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
+                                   "XDG_DATA_HOME", "XDG_STATE_HOME",  "XDG_RUNTIME_DIR",
+                                   "TMPDIR"};
+    for (const QString &variable : variables) {
+      QVERIFY(QDir(root.path()).mkdir(variable));
+      QFile::setPermissions(root.filePath(variable), QFileDevice::ReadOwner |
+                                                         QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner);
+      environment.insert(variable, root.filePath(variable));
+    }
+    ProgramRun run;
+    run.Start(environment);
+    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
+    QCOMPARE(run.CloseAndWait(), 0);
+
+    QStringList written;
+    for (QDirIterator it(root.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+      const QString path = it.next();
+      if (!variables.contains(QFileInfo(path).fileName()) || QFileInfo(path).path() != root.path())
+        written.append(path);
+    }
+    QVERIFY2(written.isEmpty(), qPrintable(written.join(QLatin1Char('\n'))));
+  }
+
+  void closingEndsTheProcessWithZero_data() {
+    QTest::addColumn<bool>("whileLoading");
+    QTest::newRow("after the load") << false;
+    QTest::newRow("while the page loads") << true;
+  }
+  void closingEndsTheProcessWithZero() {
+    QFETCH(bool, whileLoading);
+    TestHttpServer::Response page = LoginPage();
+    page.held = whileLoading;
+    FServer->Route("/login.aspx", page);
+    ProgramRun run;
+    run.Start(ProgramRun::Environment(FServer->Port()));
+    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount(whileLoading ? "/login.aspx" : "/loaded") == 1,
+                             30000);
+    QTRY_VERIFY(run.MainWindow() != 0);
+    QCOMPARE(run.CloseAndWait(), 0);
+  }
+
+  void noDisplayIsAnApplicationError() {
+    QProcessEnvironment environment = ProgramRun::Environment(FServer->Port());
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    ProgramRun run;
+    run.Start(environment);
+    QVERIFY(run.Process().waitForFinished(30000));
+    QCOMPARE(run.Process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.Process().exitCode(), 1);
+    const QString errors = QString::fromUtf8(run.Process().readAllStandardError());
+    QVERIFY2(errors.contains(QRegularExpression(
+                 QStringLiteral("Application Error\nException \\w+ in module quillmere at "
+                                "0x[0-9a-f]+\\.\n"))),
+             qPrintable(errors));
+  }
+
+private:
+  std::unique_ptr<TestHttpServer> FServer;
 };
 
-QUILLMERE_E2E_TEST_MAIN(TestStartup)
+QTEST_GUILESS_MAIN(TestStartup)
 #include "tst_startup.moc"

@@ -1,2 +1,0 @@
-# Empty dependencies file for quillmere_core.
-# This may be replaced when dependencies are built.
