@@ -101,21 +101,27 @@ private slots:
     const QString trace = traceDir.filePath(QStringLiteral("trace"));
     ProgramRun run;
     run.Start(ProgramRun::Environment(FServer->Port()), QStringLiteral("strace"),
-              {"-f", "-qq", "-e", "trace=none", "-e", "signal=none", "-o", trace});
+              {"-f", "-q", "-e", "trace=execve", "-e", "signal=none", "-o", trace});
     QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 60000);
-    const int exitCode = run.CloseAndWait(60000);
+    QCOMPARE(run.CloseAndWait(60000), 0);
+
     QFile file(trace);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString log = QString::fromUtf8(file.readAll());
-    QVERIFY2(exitCode == 0, qPrintable(log.right(3000)));
-    const QRegularExpression exited(QStringLiteral("^(\\d+) \\+\\+\\+ exited with (\\d+)"),
-                                    QRegularExpression::MultilineOption);
-    int exits = 0;
-    for (const QRegularExpressionMatch &match : exited.globalMatch(log)) {
-      QVERIFY2(match.captured(2) == QStringLiteral("0"), qPrintable(match.captured(0)));
-      ++exits;
+    // The runtime's sub-processes: this executable started again with its --type= switch.
+    const QRegularExpression started(
+        QStringLiteral("^(\\d+) +execve\\(\"%1\", \\[[^]]*\"--type=")
+            .arg(QRegularExpression::escape(qEnvironmentVariable("QUILLMERE_BINARY"))),
+        QRegularExpression::MultilineOption);
+    QStringList subProcesses;
+    for (const QRegularExpressionMatch &match : started.globalMatch(log))
+      subProcesses.append(match.captured(1));
+    QVERIFY(!subProcesses.isEmpty());
+    for (const QString &pid : std::as_const(subProcesses)) {
+      const QRegularExpression ended(QStringLiteral("^%1 +\\+\\+\\+ (.*) \\+\\+\\+$").arg(pid),
+                                     QRegularExpression::MultilineOption);
+      QCOMPARE(ended.match(log).captured(1), QStringLiteral("exited with 0"));
     }
-    QVERIFY(exits > 1);
   }
 
   void devToolsAnswersOnLoopbackOnly() {
