@@ -13,6 +13,9 @@
 namespace {
 
 constexpr double ZoomBase = 1.2;
+// The runtime prints each page as one image at the printer's resolution; this keeps a page
+// image in the tens of megabytes.
+constexpr int PrintResolutionDpi = 300;
 
 // The runtime's remote-debugging server as "host:port", empty when remote debugging is off.
 QByteArray RemoteDebuggingServer() {
@@ -50,7 +53,8 @@ void IBrowserHost::Print() {
   QWebEngineView *view = QWebEngineView::forPage(FPage);
   if (!view || FPrinter)
     return;
-  FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  FPrinter = std::make_unique<QPrinter>();
+  FPrinter->setResolution(PrintResolutionDpi);
   auto *dialog = new QPrintDialog(FPrinter.get(), view);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::finished, this, [this, view](int result) {

@@ -167,7 +167,7 @@ private slots:
     QVERIFY(DarkPixels(page) > page.width() * page.height() / 10);
   }
 
-  void linksOpenInTheMainBrowser_data() {
+  void helpLinksOpenInTheMainBrowser_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("address");
     QTest::newRow("file scheme") << "actFileScheme"
@@ -178,7 +178,7 @@ private slots:
                            << "https://forum.qt.io/";
   }
 
-  void linksOpenInTheMainBrowser() {
+  void helpLinksOpenInTheMainBrowser() {
     QFETCH(QString, command);
     QFETCH(QString, address);
     QVERIFY(FMain.Load(FServer.Url("/running-text")));
@@ -205,10 +205,7 @@ private slots:
 
 private:
   TAction *Action(const QString &name) {
-    TMainForm &form = FMain.Form();
-    if (name == "actFileScheme")
-      return form.actFileScheme;
-    return name == "actDoc" ? form.actDoc : form.actGroup;
+    return name == "actDoc" ? FMain.Form().actDoc : FMain.Form().actGroup;
   }
 
   TestHttpServer FServer;
