@@ -69,6 +69,7 @@ void TDevToolsTargetLookup::ProbeTarget(const QString &webSocketUrl, const QStri
   auto *socket = new TDevToolsSocket(QUrl(webSocketUrl), this);
   struct Probe {
     int pendingEvaluations = 0;
+    int lastId = EnableRuntimeId;
     bool contextsListed = false;
     bool done = false;
   };
@@ -94,8 +95,7 @@ void TDevToolsTargetLookup::ProbeTarget(const QString &webSocketUrl, const QStri
           ++probe->pendingEvaluations;
           const QString expression =
               QStringLiteral("typeof %1 === \"string\" ? %1 : \"\"").arg(MarkVariable);
-          socket->Send(EnableRuntimeId + probe->pendingEvaluations,
-                       QStringLiteral("Runtime.evaluate"),
+          socket->Send(++probe->lastId, QStringLiteral("Runtime.evaluate"),
                        {{"expression", expression},
                         {"contextId", context[QStringLiteral("id")]},
                         {"returnByValue", true}});
