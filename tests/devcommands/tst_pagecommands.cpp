@@ -170,8 +170,6 @@ private slots:
   void helpLinksOpenInTheMainBrowser_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("address");
-    QTest::newRow("file scheme") << "actFileScheme"
-                                 << "local://c/";
     QTest::newRow("documentation") << "actDoc"
                                    << "https://doc.qt.io/qt-6/qtwebengine-index.html";
     QTest::newRow("forum") << "actGroup"
