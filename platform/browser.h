@@ -1,7 +1,12 @@
 #pragma once
 
+#include "platform/browserhost.h"
+
 #include <QString>
 
+#include <functional>
+
+class QObject;
 class QWebEnginePage;
 
 // A frame of a browser. The runtime reports loads of the main frame only, so every frame handed
@@ -12,6 +17,16 @@ public:
 
   bool IsMain() const { return true; }
   void LoadUrl(const QString &url);
+
+  // The runtime delivers the frame's whole source (its markup) or text to visitor later, on the
+  // main thread, unless context is gone by then.
+  using TStringVisitorProc = std::function<void(const QString &)>;
+  void GetSourceProc(QObject *context, TStringVisitorProc visitor);
+  void GetTextProc(QObject *context, TStringVisitorProc visitor);
+  // Shows html, of any size, as the frame's document.
+  void LoadString(const QString &html);
+  // Runs code in the page's own script world; scriptUrl names it in the page's error reports.
+  void ExecuteJavaScript(const QString &code, const QString &scriptUrl);
 
 private:
   QWebEnginePage *FPage;
@@ -24,6 +39,7 @@ public:
 
   int GetIdentifier() const { return FIdentifier; }
   IFrame *GetMainFrame() { return &FMainFrame; }
+  IBrowserHost *GetHost() { return &FHost; }
   bool CanGoBack() const;
   void GoBack();
   bool CanGoForward() const;
@@ -35,4 +51,5 @@ private:
   QWebEnginePage *FPage;
   int FIdentifier;
   IFrame FMainFrame;
+  IBrowserHost FHost;
 };

@@ -1,5 +1,7 @@
 #include "platform/runtime.h"
 
+#include "platform/generatedpages.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QWebEngineProfile>
@@ -117,6 +119,7 @@ void AddCustomScheme(const QByteArray &name, bool isStandard, bool isLocal) {
 }
 
 bool Start(int &argc, char **&argv, const TRuntimeSettings &settings) {
+  GeneratedPages::RegisterScheme();
   if (IsRuntimeSubProcess(argc, argv)) {
     RunSubProcess(argc, argv);
     return false;

@@ -71,6 +71,23 @@ private:
   void FormCreate();
   void Exit1Click();
 
+  // Developer and test commands
+  void BindDeveloperCommands();
+  void actGetSourceExecute();
+  void actGetTextExecute();
+  void ShowTextView(const QString &prefix, const QString &text);
+  void actExecuteJSExecute();
+  void actZoomInExecute();
+  void actZoomOutExecute();
+  void ChangeZoomLevel(double step);
+  void actZoomResetExecute();
+  void actPrintExecute();
+  void actDevToolExecute();
+  void actChromeDevToolExecute();
+  void actFileSchemeExecute();
+  void actDocExecute();
+  void actGroupExecute();
+
   bool FLoading;
   bool FDevToolLoaded;
 };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWebEnginePage;
+
+// The runtime's side of a browser: its DevTools address, zoom and printing.
+class IBrowserHost : public QObject {
+  Q_OBJECT
+public:
+  explicit IBrowserHost(QWebEnginePage *page);
+  ~IBrowserHost() override;
+
+  // Finds the http address of the DevTools front end for this browser's page on the runtime's
+  // remote-debugging server and hands it to done, on the main thread, unless context is gone by
+  // then. The address is empty when remote debugging is off or the page was not found.
+  void GetDevToolsUrl(QObject *context, std::function<void(const QString &)> done);
+
+  // Zoom levels: factor = 1.2^level.
+  double GetZoomLevel() const;
+  void SetZoomLevel(double level);
+
+  // The print dialog, then the page prints on the chosen printer. One job at a time: while a
+  // job is under way, further requests are ignored.
+  void Print();
+
+private:
+  QWebEnginePage *FPage;
+  QString FDevToolsMark;
+  std::unique_ptr<QPrinter> FPrinter;
+};

@@ -1,0 +1,169 @@
+#include "tests/devcommands/mainpagefixture.h"
+#include "tests/support/e2emain.h"
+#include "tests/support/httpserver.h"
+#include "window/action.h"
+#include "window/splitter.h"
+#include "window/statusbar.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+const QRegularExpression FrontEndAddress(
+    QStringLiteral("^http://127\\.0\\.0\\.1:9000/devtools/inspector\\.html\\?ws=127\\.0\\.0\\.1:"
+                   "9000/devtools/page/([0-9A-Fa-f-]+)$"));
+
+// The page targets of the runtime's remote-debugging server.
+QJsonArray DevToolsTargets() {
+  QNetworkAccessManager network;
+  network.setProxy(QNetworkProxy::NoProxy);
+  QNetworkReply *reply = network.get(QNetworkRequest(QUrl("http://127.0.0.1:9000/json/list")));
+  const std::unique_ptr<QNetworkReply> owned(reply);
+  if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 30000))
+    return {};
+  return QJsonDocument::fromJson(reply->readAll()).array();
+}
+
+// The address of the page that the front end at frontEndUrl inspects.
+QString InspectedAddress(const QString &frontEndUrl) {
+  const QString id = FrontEndAddress.match(frontEndUrl).captured(1);
+  for (const QJsonValue target : DevToolsTargets()) {
+    if (target["id"].toString() == id)
+      return target["url"].toString();
+  }
+  return QString();
+}
+
+QStringList FrontEndAddresses(const QSignalSpy &addresses) {
+  QStringList found;
+  for (const QList<QVariant> &change : addresses) {
+    if (FrontEndAddress.match(change.at(2).toString()).hasMatch())
+      found.append(change.at(2).toString());
+  }
+  return found;
+}
+
+} // namespace
+
+class TestDevTools : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() {
+    FServer.Route("/page", TestHttpServer::Response{
+                               200, "text/html", "<title>main</title><p>inspected</p>", {}});
+    FSavedPath = qgetenv("PATH");
+  }
+
+  void init() { QVERIFY(FMain.Open()); }
+
+  void cleanup() {
+    FMain.Close();
+    qputenv("PATH", FSavedPath);
+  }
+
+  // A fresh page and the front end's own page both read "about:blank" while the address is
+  // looked up: the pane must still inspect the main page.
+  void f12ShowsHidesAndShowsThePaneInspectingTheMainPage_data() {
+    QTest::addColumn<QString>("mainPage");
+    QTest::newRow("served page") << FServer.Url("/page");
+    QTest::newRow("blank page") << QStringLiteral("about:blank");
+  }
+
+  void f12ShowsHidesAndShowsThePaneInspectingTheMainPage() {
+    QFETCH(QString, mainPage);
+    TMainForm &form = FMain.Form();
+    QVERIFY(FMain.Load(mainPage));
+    QSignalSpy paneAddresses(form.debug, &TBrowserControl::OnAddressChange);
+    QSignalSpy paneTitles(form.debug, &TBrowserControl::OnTitleChange);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    const QList<bool> expectedShown = {true, false, true};
+    for (const bool shown : expectedShown) {
+      QTest::keyClick(&form, Qt::Key_F12);
+      QCOMPARE(form.actDevTool->isChecked(), shown);
+      QCOMPARE(form.debug->isVisible(), shown);
+      QCOMPARE(form.Splitter1->isVisible(), shown);
+      QVERIFY(form.DevToolLoaded());
+      if (shown)
+        QTRY_COMPARE_WITH_TIMEOUT(FrontEndAddresses(paneAddresses).size(), 1, 30000);
+    }
+    // The front end connected: it names itself after what it inspects.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !paneTitles.isEmpty() && paneTitles.last().at(1).toString().startsWith("DevTools"), 30000);
+    QCOMPARE(FrontEndAddresses(paneAddresses).size(), 1);
+    QCOMPARE(InspectedAddress(FrontEndAddresses(paneAddresses).first()), mainPage);
+  }
+
+  void debugInChromeStartsTheInstalledBrowserOnTheDevToolsAddress_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("google-chrome") << QStringLiteral("google-chrome");
+    QTest::newRow("chromium") << QStringLiteral("chromium");
+  }
+
+  void debugInChromeStartsTheInstalledBrowserOnTheDevToolsAddress() {
+    QFETCH(QString, command);
+    QVERIFY(FMain.Load(FServer.Url("/page")));
+    QTemporaryDir bin;
+    const QString record = bin.filePath("record.txt");
+    // Records its arguments and working directory, then appears at once and whole.
+    WriteScript(
+        bin.filePath(command),
+        "#!/bin/sh\n"
+        "{ printf '%s\\n' \"$#\" \"$PWD\"; for a; do printf '%s\\n' \"$a\"; done; } "
+        "> \"${0%/*}/record.tmp\" && /bin/mv \"${0%/*}/record.tmp\" \"${0%/*}/record.txt\"\n");
+    qputenv("PATH", bin.path().toLocal8Bit());
+
+    FMain.Form().actChromeDevTool->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 30000);
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split('\n');
+    QCOMPARE(lines.value(0), QStringLiteral("1"));
+    QCOMPARE(lines.value(1), bin.path());
+    QVERIFY2(FrontEndAddress.match(lines.value(2)).hasMatch(), qPrintable(lines.value(2)));
+    QCOMPARE(InspectedAddress(lines.value(2)), FServer.Url("/page"));
+  }
+
+  void debugInChromeWithoutAnInstalledBrowserDoesNothing() {
+    QVERIFY(FMain.Load(FServer.Url("/page")));
+    QTemporaryDir bin;
+    WriteScript(bin.filePath("chrome.exe"), "#!/bin/sh\ntouch \"${0%/*}/started\"\n");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+    const QString statusBefore = FMain.Form().StatusBar->SimpleText();
+
+    FMain.Form().actChromeDevTool->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore.size());
+    QCOMPARE(FMain.Form().StatusBar->SimpleText(), statusBefore);
+    QVERIFY(!QFile::exists(bin.filePath("started")));
+  }
+
+private:
+  static void WriteScript(const QString &path, const QByteArray &script) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(script);
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+  }
+
+  TestHttpServer FServer;
+  TMainPageFixture FMain;
+  QByteArray FSavedPath;
+};
+
+QUILLMERE_E2E_TEST_MAIN(TestDevTools)
+#include "tst_devtools.moc"
