@@ -93,7 +93,7 @@ private slots:
     }
     for (const X11Windows::TopLevel &window : X11Windows::List())
       QVERIFY2(!subProcesses.contains(window.pid), qPrintable(window.title));
-    QCOMPARE(run.CloseAndWait(), 0);
+    QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
   }
 
   void subProcessesExitWithZero() {
@@ -103,7 +103,7 @@ private slots:
     run.Start(ProgramRun::Environment(FServer->Port()), QStringLiteral("strace"),
               {"-f", "-q", "-e", "trace=execve", "-e", "signal=none", "-o", trace});
     QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 60000);
-    QCOMPARE(run.CloseAndWait(60000), 0);
+    QVERIFY2(run.CloseAndWait(60000) == 0, run.Diagnostics().constData());
 
     QFile file(trace);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -133,7 +133,7 @@ private slots:
     QVERIFY(version.contains("\"Protocol-Version\""));
     const QStringList listening = ListeningAddresses(9000);
     QCOMPARE(listening, QStringList{QStringLiteral("0100007F")}); // 127.0.0.1
-    QCOMPARE(run.CloseAndWait(), 0);
+    QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
   }
 
   void aRunLeavesNoFileBehind() {
@@ -152,7 +152,7 @@ private slots:
     ProgramRun run;
     run.Start(environment);
     QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
-    QCOMPARE(run.CloseAndWait(), 0);
+    QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
 
     QStringList written;
     for (QDirIterator it(root.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -180,7 +180,7 @@ private slots:
     QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount(whileLoading ? "/login.aspx" : "/loaded") == 1,
                              30000);
     QTRY_VERIFY(run.MainWindow() != 0);
-    QCOMPARE(run.CloseAndWait(), 0);
+    QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
   }
 
   void noDisplayIsAnApplicationError() {

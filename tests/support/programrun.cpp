@@ -86,3 +86,11 @@ int ProgramRun::CloseAndWait(int timeoutMs) {
     return -1;
   return FProcess.exitCode();
 }
+
+QByteArray ProgramRun::Diagnostics() {
+  const QByteArray state = FProcess.state() != QProcess::NotRunning ? "still running"
+                           : FProcess.exitStatus() == QProcess::CrashExit
+                               ? "crashed"
+                               : "exited with " + QByteArray::number(FProcess.exitCode());
+  return state + "\n" + FProcess.readAllStandardError().right(3000);
+}

@@ -24,6 +24,8 @@ public:
   QList<qint64> Descendants() const;
   // Closes the window as its close button would and answers the exit code (-1: still running).
   int CloseAndWait(int timeoutMs = 30000);
+  // How the run ended and the end of what it wrote on standard error, for failure messages.
+  QByteArray Diagnostics();
 
 private:
   QProcess FProcess;
