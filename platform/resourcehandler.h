@@ -47,9 +47,9 @@ private:
   std::function<void()> FCont;
 };
 
-// One object per request of a custom scheme. The runtime calls ProcessRequest once on a worker
-// thread, then GetResponseHeaders, then ReadResponse as often as it wants data on its
-// input/output thread; the calls never overlap, so a handler needs no lock.
+// One object per request of a custom scheme. ProcessRequest runs once on a worker thread, and
+// GetResponseHeaders on the thread that calls Cont; the runtime then calls ReadResponse as often
+// as it wants data, on its input/output thread. The calls never overlap: a handler needs no lock.
 class TResourceHandlerBase {
 public:
   virtual ~TResourceHandlerBase() = default;

@@ -25,8 +25,11 @@ public:
     QPointer<QWebEngineUrlRequestJob> guard(job);
     const TSchemeRequest request(job->requestUrl().toString(QUrl::FullyEncoded));
     FWorkers.start([this, handler, guard, request] {
+      // The head is taken on the worker too: even a file's size is no business of the window.
       const TSchemeCallback callback([this, handler, guard] {
-        QMetaObject::invokeMethod(this, [handler, guard] { Reply(guard, handler); });
+        auto head = std::make_shared<THead>();
+        handler->GetResponseHeaders(head->Response, head->Length, head->RedirectUrl);
+        QMetaObject::invokeMethod(this, [handler, guard, head] { Reply(guard, handler, *head); });
       });
       if (!handler->ProcessRequest(request, callback))
         QMetaObject::invokeMethod(this, [guard] { Fail(guard); });
@@ -34,20 +37,23 @@ public:
   }
 
 private:
-  static void Reply(QWebEngineUrlRequestJob *job, std::shared_ptr<TResourceHandlerBase> handler) {
+  struct THead {
+    TSchemeResponse Response;
+    qint64 Length = 0;
+    QString RedirectUrl;
+  };
+
+  static void Reply(QWebEngineUrlRequestJob *job, std::shared_ptr<TResourceHandlerBase> handler,
+                    const THead &head) {
     if (!job)
       return;
-    TSchemeResponse response;
-    qint64 length = 0;
-    QString redirectUrl;
-    handler->GetResponseHeaders(response, length, redirectUrl);
-    if (!redirectUrl.isEmpty()) {
-      job->redirect(QUrl(redirectUrl));
+    if (!head.RedirectUrl.isEmpty()) {
+      job->redirect(QUrl(head.RedirectUrl));
       return;
     }
     // The job owns the body; the runtime stops reading it before it deletes the job.
-    auto *body = new TResourceDevice(std::move(handler), length, job);
-    job->reply(response.GetMimeType().toUtf8(), body);
+    auto *body = new TResourceDevice(std::move(handler), head.Length, job);
+    job->reply(head.Response.GetMimeType().toUtf8(), body);
   }
 
   static void Fail(QWebEngineUrlRequestJob *job) {

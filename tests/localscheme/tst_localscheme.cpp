@@ -143,7 +143,7 @@ private slots:
       QCOMPARE(Eval("document.querySelector('h2').textContent").toString(),
                QStringLiteral("not found"));
       QCOMPARE(Eval("document.querySelector('h1').textContent").toString(),
-               DrivePath(root + '/' + name).replace("\\\\", "\\"));
+               DrivePath(root + '/' + name));
       QVERIFY(!Eval("document.body.textContent").toString().contains("secret"));
     }
   }
