@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int Timeout = 600000;
+constexpr int Timeout = 120000;
 
 // Resident memory in MiB of a process and all its descendants.
 double TreeRssMiB(qint64 root) {
@@ -61,6 +62,12 @@ QVariant Eval(QWebEnginePage &page, const QString &script) {
 
 bool WaitFor(QWebEnginePage &page, const QString &condition) {
   return QTest::qWaitFor([&] { return Eval(page, condition).toBool(); }, Timeout);
+}
+
+bool Load(QWebEnginePage &page, const QString &url) {
+  QSignalSpy finished(&page, &QWebEnginePage::loadFinished);
+  page.load(QUrl(url));
+  return finished.wait(Timeout);
 }
 
 QString MakeDirectory(const QString &base, int entries) {
@@ -109,8 +116,7 @@ void ThroughputFigure(QWebEnginePage &page, const QString &base) {
   for (int i = 0; i < 256; ++i)
     file.write(block);
   file.close();
-  page.load(QUrl("local://c" + base + '/'));
-  WaitFor(page, "document.readyState == 'complete'");
+  Load(page, "local://c" + base + '/');
   const double before = TreeRssMiB(QCoreApplication::applicationPid());
   QElapsedTimer timer;
   timer.start();
@@ -133,8 +139,7 @@ void ManyFilesFigure(QWebEnginePage &page, const QString &base) {
     file.open(QIODevice::WriteOnly);
     file.write(QByteArray::number(i));
   }
-  page.load(QUrl("local://c" + path + '/'));
-  WaitFor(page, "document.readyState == 'complete'");
+  Load(page, "local://c" + path + '/');
   const int descriptors = OpenDescriptors();
   QElapsedTimer timer;
   timer.start();
