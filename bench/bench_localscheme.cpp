@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 
 #include <cstdio>
@@ -50,18 +50,32 @@ double TreeRssMiB(qint64 root) {
 
 int OpenDescriptors() { return QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot).size(); }
 
+// Waits in an event loop that never sleeps: a waiting loop that sleeps between rounds would slow
+// down every request the window's thread takes part in, and so the figures.
 QVariant Eval(QWebEnginePage &page, const QString &script) {
   QVariant result;
-  bool done = false;
+  QEventLoop loop;
+  QTimer::singleShot(Timeout, &loop, &QEventLoop::quit);
   page.runJavaScript(script, [&](const QVariant &value) {
     result = value;
-    done = true;
+    loop.quit();
   });
-  return QTest::qWaitFor([&] { return done; }, Timeout) ? result : QVariant();
+  loop.exec();
+  return result;
 }
 
+// The page polls the condition itself and reports through its title.
 bool WaitFor(QWebEnginePage &page, const QString &condition) {
-  return QTest::qWaitFor([&] { return Eval(page, condition).toBool(); }, Timeout);
+  static int round = 0;
+  const QString ready = QStringLiteral("ready %1").arg(++round);
+  QSignalSpy titles(&page, &QWebEnginePage::titleChanged);
+  page.runJavaScript(QStringLiteral("(function poll() { if (%1) document.title = '%2';"
+                                    " else setTimeout(poll, 5); })()")
+                         .arg(condition, ready));
+  while (page.title() != ready)
+    if (!titles.wait(Timeout))
+      return false;
+  return true;
 }
 
 bool Load(QWebEnginePage &page, const QString &url) {
@@ -83,7 +97,7 @@ void ListingFigures(QWebEnginePage &page, const QString &base, int entries) {
   const QString path = MakeDirectory(base, entries);
   QElapsedTimer timer;
   timer.start();
-  page.load(QUrl("local://c" + path + '/'));
+  Load(page, "local://c" + path + '/');
   WaitFor(page,
           QStringLiteral("document.querySelectorAll('#table tr').length == %1").arg(entries + 2));
   std::printf("listing %d entries: local:// %.2f s, memory %.0f MiB\n", entries,
@@ -150,7 +164,11 @@ void ManyFilesFigure(QWebEnginePage &page, const QString &base) {
              "++intact; }; x.send(); }");
   WaitFor(page, "window.answered == 1000");
   const double seconds = timer.elapsed() / 1000.0;
-  const bool closed = QTest::qWaitFor([&] { return OpenDescriptors() <= descriptors; }, 10000);
+  QElapsedTimer closing;
+  closing.start();
+  while (OpenDescriptors() > descriptors && closing.elapsed() < 10000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  const bool closed = OpenDescriptors() <= descriptors;
   std::printf("1000 files at once: %d intact in %.2f s; descriptors %d before, %d after (%s)\n",
               Eval(page, "window.intact").toInt(), seconds, descriptors, OpenDescriptors(),
               closed ? "back to start" : "NOT back to start");
@@ -165,7 +183,8 @@ int main(int argc, char *argv[]) {
   RegisterLocalSchemeHandler();
   QList<int> sizes;
   for (const QString &argument : app.arguments().mid(1))
-    sizes << argument.toInt();
+    if (argument.toInt() > 0)
+      sizes << argument.toInt();
   if (sizes.isEmpty())
     sizes = {10000, 100000};
   QTemporaryDir base;
