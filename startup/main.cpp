@@ -12,6 +12,7 @@ int main(int argc, char *argv[]) {
   if (!StartRuntime(argc, argv))
     return 0;
   QApplication app(argc, argv);
+  RegisterLocalSchemeHandler();
   auto MainForm = std::make_unique<TMainForm>();
   MainForm->show();
   QTimer::singleShot(0, [] { WatchStartupFailures(false); });

@@ -1,6 +1,8 @@
 #include "startup/runtimestartup.h"
 
+#include "localscheme/ceffilescheme.h"
 #include "platform/runtime.h"
+#include "platform/schemehandlerfactory.h"
 
 bool StartRuntime(int &argc, char **&argv) {
   Runtime::AddCustomScheme("local", /*isStandard=*/true, /*isLocal=*/true);
@@ -9,4 +11,8 @@ bool StartRuntime(int &argc, char **&argv) {
   settings.RemoteDebuggingPort = 9000;
   settings.LogDisabled = true;
   return Runtime::Start(argc, argv, settings);
+}
+
+void RegisterLocalSchemeHandler() {
+  RegisterSchemeHandlerFactory("local", [] { return std::make_shared<TFileScheme>(); });
 }

@@ -15,6 +15,7 @@
     if (!StartRuntime(argc, argv))                                                                 \
       return 0;                                                                                    \
     QApplication app(argc, argv);                                                                  \
+    RegisterLocalSchemeHandler();                                                                  \
     TestClass test;                                                                                \
     return QTest::qExec(&test, static_cast<int>(testArguments.size()), testArguments.data());      \
   }

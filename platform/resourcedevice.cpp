@@ -1,0 +1,36 @@
+#include "platform/resourcedevice.h"
+
+#include "platform/resourcehandler.h"
+
+#include <algorithm>
+#include <climits>
+
+TResourceDevice::TResourceDevice(std::shared_ptr<TResourceHandlerBase> handler, qint64 length,
+                                 QObject *parent)
+    : QIODevice(parent), FHandler(std::move(handler)), FLength(length) {
+  open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool TResourceDevice::seek(qint64 position) {
+  // The handler reads only forward: skip to the position by reading.
+  char skipped[65536];
+  while (FHandlerPosition < position) {
+    if (readData(skipped, std::min<qint64>(sizeof skipped, position - FHandlerPosition)) <= 0)
+      return false;
+  }
+  return FHandlerPosition == position && QIODevice::seek(position);
+}
+
+qint64 TResourceDevice::readData(char *data, qint64 maxSize) {
+  const qint64 left = FLength - FHandlerPosition;
+  if (left <= 0)
+    return 0;
+  int bytesRead = 0;
+  const int bytesToRead = static_cast<int>(std::min<qint64>({maxSize, left, INT_MAX}));
+  // A body that ends before its announced length fails the response: the runtime would
+  // otherwise wait for the missing bytes for ever.
+  if (!FHandler->ReadResponse(data, bytesToRead, bytesRead) || bytesRead <= 0)
+    return -1;
+  FHandlerPosition += bytesRead;
+  return bytesRead;
+}
