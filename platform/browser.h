@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/processmessage.h"
+
 #include <QString>
 
 class QWebEnginePage;
@@ -30,6 +32,9 @@ public:
   void GoForward();
   void Reload();
   void StopLoad();
+  // Only the render side (PID_RENDERER) can be sent to; answers whether the message went.
+  bool SendProcessMessage(TProcessId targetProcess,
+                          const std::shared_ptr<IProcessMessage> &message);
 
 private:
   QWebEnginePage *FPage;

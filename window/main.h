@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/processmessage.h"
+
 #include <QMainWindow>
 
 class IBrowser;
@@ -70,6 +72,12 @@ private:
 
   void FormCreate();
   void Exit1Click();
+
+  // DOM hook: the render side reports the element under the mouse into the status bar.
+  void BindDomHook();
+  void actDomExecute();
+  void crmProcessMessageReceived(IBrowser *browser, TProcessId sourceProcess,
+                                 IProcessMessage *message, bool &result);
 
   bool FLoading;
   bool FDevToolLoaded;

@@ -1,0 +1,69 @@
+#include "tests/renderer/browserfixture.h"
+
+#include "platform/browser.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+TBrowserFixture::TBrowserFixture() {
+  Control.resize(800, 600);
+  connect(&Control, &TBrowserControl::OnTitleChange, this,
+          [this](IBrowser *, const QString &title) { Title = title; });
+  connect(&Control, &TBrowserControl::OnProcessMessageReceived, this,
+          [this](IBrowser *, TProcessId sourceProcess, IProcessMessage *message, bool &) {
+            QCOMPARE(sourceProcess, PID_RENDERER);
+            Messages.append({message->GetName(), message->GetArgumentList()->GetString(0)});
+          });
+}
+
+bool TBrowserFixture::Load(const QString &url) {
+  QSignalSpy loads(&Control, &TBrowserControl::OnLoadEnd);
+  Control.Load(url);
+  if (!Control.isVisible()) {
+    Control.show();
+    if (!QTest::qWaitForWindowExposed(&Control))
+      return false;
+  }
+  return loads.count() > 0 || loads.wait(20000);
+}
+
+void TBrowserFixture::Run(const QString &script) {
+  Control.Load(QStringLiteral("javascript:") + QString::fromUtf8(QUrl::toPercentEncoding(script)));
+}
+
+void TBrowserFixture::Send(const QString &name) {
+  Control.Browser()->SendProcessMessage(PID_RENDERER, TProcessMessage::New(name));
+}
+
+void TBrowserFixture::MoveMouse(QPoint point) {
+  // The control's focus proxy is the view; the view's is the widget that takes the input.
+  QTest::mouseMove(Control.focusProxy()->focusProxy(), point);
+}
+
+bool TBrowserFixture::Hover(QPoint point, const QString &titlePrefix) {
+  // The page counts the moves in its title, so every one changes it.
+  const QString before = Title;
+  MoveMouse(point);
+  return QTest::qWaitFor([&] { return Title != before && Title.startsWith(titlePrefix); }, 10000);
+}
+
+bool TBrowserFixture::AwaitHooks(int hooks, QPoint first, const QString &firstTitle, QPoint second,
+                                 const QString &secondTitle) {
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    const qsizetype before = Messages.size();
+    const bool even = attempt % 2 == 0;
+    if (!Hover(even ? first : second, even ? firstTitle : secondTitle))
+      return false;
+    if (QTest::qWaitFor([&] { return Messages.size() - before >= hooks; }, 200))
+      return true;
+  }
+  return false;
+}
+
+QStringList TBrowserFixture::Paths() const {
+  QStringList paths;
+  for (const TMessage &message : Messages)
+    paths.append(message.Argument);
+  return paths;
+}
