@@ -29,7 +29,12 @@
       for (const [name, results] of entries(extensions)) {
         if (getOwnPropertyDescriptor(window, name))
           continue;
-        defineProperty(window, name, { value: ExtensionObject(results), enumerable: true });
+        // An ordinary global: a page that uses the name for its own object keeps working.
+        defineProperty(window, name, {
+          value: ExtensionObject(results),
+          writable: true,
+          configurable: true,
+        });
         defined = true;
       }
       return defined;

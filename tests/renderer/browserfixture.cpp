@@ -2,12 +2,13 @@
 
 #include "platform/browser.h"
 
-#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
 TBrowserFixture::TBrowserFixture() {
   Control.resize(800, 600);
+  connect(&Control, &TBrowserControl::OnLoadStart, this, [this] { ++LoadStarts; });
+  connect(&Control, &TBrowserControl::OnLoadEnd, this, [this] { ++LoadEnds; });
   connect(&Control, &TBrowserControl::OnTitleChange, this,
           [this](IBrowser *, const QString &title) { Title = title; });
   connect(&Control, &TBrowserControl::OnProcessMessageReceived, this,
@@ -17,15 +18,21 @@ TBrowserFixture::TBrowserFixture() {
           });
 }
 
+bool TBrowserFixture::Show() {
+  Control.show();
+  if (!QTest::qWaitForWindowExposed(&Control))
+    return false;
+  // The mouse enters the page only when it moves there.
+  QTest::mouseMove(&Control, QPoint(Control.width() + 20, Control.height() + 20));
+  return true;
+}
+
 bool TBrowserFixture::Load(const QString &url) {
-  QSignalSpy loads(&Control, &TBrowserControl::OnLoadEnd);
+  const int before = LoadEnds;
   Control.Load(url);
-  if (!Control.isVisible()) {
-    Control.show();
-    if (!QTest::qWaitForWindowExposed(&Control))
-      return false;
-  }
-  return loads.count() > 0 || loads.wait(20000);
+  if (!Control.isVisible() && !Show())
+    return false;
+  return QTest::qWaitFor([&] { return LoadEnds > before; }, 20000);
 }
 
 void TBrowserFixture::Run(const QString &script) {

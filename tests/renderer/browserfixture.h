@@ -20,6 +20,8 @@ public:
 
   TBrowserFixture();
 
+  // Shows the control, with the mouse outside it; false when it did not show in time.
+  bool Show();
   // Loads url and waits for its load end; false when it did not end in time.
   bool Load(const QString &url);
   // Runs script in the page's main frame, as a javascript: URL would.
@@ -40,6 +42,8 @@ public:
   QStringList Paths() const;
 
   TBrowserControl Control;
+  int LoadStarts = 0;
+  int LoadEnds = 0;
   QString Title;
   QList<TMessage> Messages;
 };

@@ -3,7 +3,6 @@
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
 
-#include <QSignalSpy>
 #include <QUrl>
 
 #include <memory>
@@ -240,14 +239,12 @@ private slots:
     TestHttpServer::Response slow = Page(Html());
     slow.held = true;
     FServer.Route("/slow", slow);
-    QSignalSpy starts(&F->Control, &TBrowserControl::OnLoadStart);
-    QSignalSpy ends(&F->Control, &TBrowserControl::OnLoadEnd);
     F->Control.Load(FServer.Url("/slow"));
-    F->Control.show();
-    QVERIFY(starts.count() > 0 || starts.wait(10000));
+    QVERIFY(F->Show());
+    QTRY_VERIFY(F->LoadStarts == 1 && FServer.RequestCount("/slow") == 1);
     F->Send(QStringLiteral("visitdom"));
     FServer.Release();
-    QVERIFY(ends.count() > 0 || ends.wait(10000));
+    QTRY_COMPARE(F->LoadEnds, 1);
     QVERIFY(F->AwaitHooks(1, Body, "over body", Other, "over other"));
   }
 
