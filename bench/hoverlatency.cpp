@@ -80,10 +80,15 @@ int main(int argc, char *argv[]) {
   }
   control.Browser()->SendProcessMessage(PID_RENDERER,
                                         TProcessMessage::New(QStringLiteral("visitdom")));
+  // Moves go through the window, as the windowing system's own events do.
   QWidget *input = control.focusProxy()->focusProxy();
+  QWindow *window = control.windowHandle();
+  const auto moveTo = [&](QPoint point) {
+    QTest::mouseMove(window, input->mapTo(input->window(), point));
+  };
   // The hook arrives asynchronously.
   for (int attempt = 0; reports == 0 && attempt < 100; ++attempt) {
-    QTest::mouseMove(input, HoverPoint(attempt % 2));
+    moveTo(HoverPoint(attempt % 2));
     (void)QTest::qWaitFor([&] { return reports > 0; }, 100);
   }
   if (reports == 0) {
@@ -96,7 +101,7 @@ int main(int argc, char *argv[]) {
   for (int hover = 2; hover < Hovers + 2; ++hover) {
     const int before = reports;
     const qint64 movedAt = clock.nsecsElapsed();
-    QTest::mouseMove(input, HoverPoint(hover));
+    moveTo(HoverPoint(hover));
     if (QTest::qWaitFor([&] { return reports > before; }, 5000))
       latencies.push_back((reportedAt - movedAt) / 1e6);
     else

@@ -3,11 +3,9 @@
 #include "platform/browser.h"
 
 #include <QTest>
-#include <QUrl>
 
 TBrowserFixture::TBrowserFixture() {
   Control.resize(800, 600);
-  connect(&Control, &TBrowserControl::OnLoadStart, this, [this] { ++LoadStarts; });
   connect(&Control, &TBrowserControl::OnLoadEnd, this, [this] { ++LoadEnds; });
   connect(&Control, &TBrowserControl::OnTitleChange, this,
           [this](IBrowser *, const QString &title) { Title = title; });
@@ -23,7 +21,7 @@ bool TBrowserFixture::Show() {
   if (!QTest::qWaitForWindowExposed(&Control))
     return false;
   // The mouse enters the page only when it moves there.
-  QTest::mouseMove(&Control, QPoint(Control.width() + 20, Control.height() + 20));
+  QTest::mouseMove(Control.windowHandle(), QPoint(Control.width() - 1, Control.height() - 1));
   return true;
 }
 
@@ -35,17 +33,15 @@ bool TBrowserFixture::Load(const QString &url) {
   return QTest::qWaitFor([&] { return LoadEnds > before; }, 20000);
 }
 
-void TBrowserFixture::Run(const QString &script) {
-  Control.Load(QStringLiteral("javascript:") + QString::fromUtf8(QUrl::toPercentEncoding(script)));
-}
-
 void TBrowserFixture::Send(const QString &name) {
   Control.Browser()->SendProcessMessage(PID_RENDERER, TProcessMessage::New(name));
 }
 
 void TBrowserFixture::MoveMouse(QPoint point) {
-  // The control's focus proxy is the view; the view's is the widget that takes the input.
-  QTest::mouseMove(Control.focusProxy()->focusProxy(), point);
+  // The control's focus proxy is the view; the view's is the widget that takes the input. The
+  // move goes through the window, as the windowing system's own events do.
+  QWidget *input = Control.focusProxy()->focusProxy();
+  QTest::mouseMove(input->window()->windowHandle(), input->mapTo(input->window(), point));
 }
 
 bool TBrowserFixture::Hover(QPoint point, const QString &titlePrefix) {

@@ -20,12 +20,10 @@ public:
 
   TBrowserFixture();
 
-  // Shows the control, with the mouse outside it; false when it did not show in time.
+  // Shows the control, with the mouse at its edge; false when it did not show in time.
   bool Show();
   // Loads url and waits for its load end; false when it did not end in time.
   bool Load(const QString &url);
-  // Runs script in the page's main frame, as a javascript: URL would.
-  void Run(const QString &script);
   // Sends a message without arguments to the render side.
   void Send(const QString &name);
   // Moves the mouse to point (in page pixels) through the view's input widget.
@@ -42,7 +40,6 @@ public:
   QStringList Paths() const;
 
   TBrowserControl Control;
-  int LoadStarts = 0;
   int LoadEnds = 0;
   QString Title;
   QList<TMessage> Messages;

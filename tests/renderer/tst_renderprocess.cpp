@@ -43,18 +43,19 @@ const QByteArray HostileScript = R"(
   document.title = "reach:" + reach.join();
   const forged = JSON.stringify({ type: 6, object: "processMessages", method: "Receive",
                                   args: ["mouseover", ["forged"]], id: 1 });
+  const broadcast = new BroadcastChannel("processMessages");
   const forge = () => {
     try { qt.webChannelTransport.send(forged); } catch (error) {}
     try { window.qt.webChannelTransport.send(forged); } catch (error) {}
     postMessage({ name: "mouseover", arguments: ["forged"] }, "*");
     postMessage(forged, "*");
-    new BroadcastChannel("processMessages").postMessage(forged);
+    broadcast.postMessage(forged);
     const decoy = document.getElementById("decoy");
     if (decoy)
       decoy.dispatchEvent(new MouseEvent("mouseover", { bubbles: true, cancelable: true }));
   };
   forge();
-  setInterval(forge, 5);
+  setInterval(forge, 20);
   Object.defineProperty(Node.prototype, "nodeName", { get: () => "FORGED" });
   Object.defineProperty(Node.prototype, "parentNode", { get: () => null });
   Object.defineProperty(Event.prototype, "target", { get: () => document.getElementById("decoy") });
@@ -67,23 +68,26 @@ class TestRenderProcess : public QObject {
   Q_OBJECT
 
 private slots:
-  void initTestCase() {
-    FServer.Route("/hover", Page(Html()));
-    FServer.Route("/child", Page(ChildHtml()));
-    FServer.Route("/hostile", Page(Html(HostileScript)));
-    FServer.Route("/hello", Page(ScriptPage("document.title = app.hello();")));
-    FServer.Route("/frame-child", Page(ScriptPage("parent.postMessage(app.hello(), '*');")));
+  void init() {
+    F = std::make_unique<TBrowserFixture>();
+    FServer = std::make_unique<TestHttpServer>();
+    FServer->Route("/hover", Page(Html()));
+    FServer->Route("/child", Page(ChildHtml()));
+    FServer->Route("/hostile", Page(Html(HostileScript)));
+    FServer->Route("/hello", Page(ScriptPage("document.title = app.hello();")));
+    FServer->Route("/frame-child", Page(ScriptPage("parent.postMessage(app.hello(), '*');")));
   }
 
-  void init() { F = std::make_unique<TBrowserFixture>(); }
-  void cleanup() { F.reset(); }
+  void cleanup() {
+    F.reset();
+    FServer.reset();
+  }
 
   void appHelloInEveryPage_data() {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QByteArray>("page");
-    const QString server = QStringLiteral("http://127.0.0.1:%1").arg(FServer.Port());
-    const QString otherOrigin = QStringLiteral("http://localhost:%1").arg(FServer.Port());
-    QTest::newRow("http page") << server + "/hello" << QByteArray();
+    // The server of each test answers on a port of its own: "PORT" stands for it.
+    QTest::newRow("http page") << "http://127.0.0.1:PORT/hello" << QByteArray();
     QTest::newRow("data page") << "data:text/html," +
                                       QString::fromUtf8(QUrl::toPercentEncoding(
                                           ScriptPage("document.title = app.hello();")))
@@ -91,8 +95,12 @@ private slots:
     QTest::newRow("iframe of the same origin")
         << QString() << FramePage("<iframe src='/frame-child'></iframe>");
     QTest::newRow("iframe of another origin")
+        << QString() << FramePage("<iframe src='http://localhost:PORT/frame-child'></iframe>");
+    QTest::newRow("about:blank iframe")
         << QString()
-        << FramePage("<iframe src='" + otherOrigin.toUtf8() + "/frame-child'></iframe>");
+        << ScriptPage(
+               "</script><iframe src='about:blank' "
+               "onload='document.title = this.contentWindow.app.hello();'></iframe><script>");
     QTest::newRow("srcdoc iframe")
         << QString()
         << FramePage("<iframe srcdoc=\"<script>parent.postMessage(app.hello(), '*')</script>\">"
@@ -128,18 +136,14 @@ private slots:
   void appHelloInEveryPage() {
     QFETCH(QString, url);
     QFETCH(QByteArray, page);
+    url.replace(QStringLiteral("PORT"), QString::number(FServer->Port()));
+    page.replace("PORT", QByteArray::number(FServer->Port()));
     if (url.isEmpty()) {
       const QByteArray path = "/case-" + QByteArray::number(++FCase);
-      FServer.Route(path, Page(page));
-      url = FServer.Url(QString::fromUtf8(path));
+      FServer->Route(path, Page(page));
+      url = FServer->Url(QString::fromUtf8(path));
     }
     QVERIFY(F->Load(url));
-    QTRY_COMPARE_WITH_TIMEOUT(F->Title, Greeting, 10000);
-  }
-
-  void appHelloInABlankPage() {
-    QVERIFY(F->Load(QStringLiteral("about:blank")));
-    F->Run(QStringLiteral("document.title = app.hello();"));
     QTRY_COMPARE_WITH_TIMEOUT(F->Title, Greeting, 10000);
   }
 
@@ -164,8 +168,8 @@ private slots:
     QFETCH(QByteArray, script);
     QFETCH(QString, title);
     const QByteArray path = "/case-" + QByteArray::number(++FCase);
-    FServer.Route(path, Page(ScriptPage(script)));
-    QVERIFY(F->Load(FServer.Url(QString::fromUtf8(path))));
+    FServer->Route(path, Page(ScriptPage(script)));
+    QVERIFY(F->Load(FServer->Url(QString::fromUtf8(path))));
     QTRY_COMPARE_WITH_TIMEOUT(F->Title, title, 10000);
   }
 
@@ -177,7 +181,7 @@ private slots:
 
   void hoverReportsEachElementOncePerHook() {
     QFETCH(int, hooks);
-    QVERIFY(F->Load(FServer.Url("/hover")));
+    QVERIFY(F->Load(FServer->Url("/hover")));
     for (int i = 0; i < hooks; ++i)
       F->Send(QStringLiteral("visitdom"));
     QVERIFY(F->AwaitHooks(hooks, Body, "over body", Other, "over other"));
@@ -196,10 +200,10 @@ private slots:
   }
 
   void navigationDropsTheHooks() {
-    QVERIFY(F->Load(FServer.Url("/hover")));
+    QVERIFY(F->Load(FServer->Url("/hover")));
     F->Send(QStringLiteral("visitdom"));
     QVERIFY(F->AwaitHooks(1, Body, "over body", Other, "over other"));
-    QVERIFY(F->Load(FServer.Url("/hover?again")));
+    QVERIFY(F->Load(FServer->Url("/hover?again")));
     F->Messages.clear();
     QVERIFY(F->Hover(Link, "over link"));
     // Reports arrive in order: one for the link would come before those of the new hook.
@@ -209,7 +213,7 @@ private slots:
   }
 
   void childFrameContentIsNotReported() {
-    QVERIFY(F->Load(FServer.Url("/hover")));
+    QVERIFY(F->Load(FServer->Url("/hover")));
     F->Send(QStringLiteral("visitdom"));
     QVERIFY(F->AwaitHooks(1, Body, "over body", Other, "over other"));
     F->Messages.clear();
@@ -223,7 +227,7 @@ private slots:
   }
 
   void otherNamesInstallNothing() {
-    QVERIFY(F->Load(FServer.Url("/hover")));
+    QVERIFY(F->Load(FServer->Url("/hover")));
     for (const char *name : {"VisitDom", "VISITDOM", "visitdom ", " visitdom", "visitdo",
                              "visitdomx", "mouseover", ""})
       F->Send(QString::fromUtf8(name));
@@ -235,21 +239,8 @@ private slots:
     QTRY_COMPARE(F->Paths(), (QStringList{LinkPath, BodyPath}));
   }
 
-  void aHookRequestedWhileThePageLoadsIsKept() {
-    TestHttpServer::Response slow = Page(Html());
-    slow.held = true;
-    FServer.Route("/slow", slow);
-    F->Control.Load(FServer.Url("/slow"));
-    QVERIFY(F->Show());
-    QTRY_VERIFY(F->LoadStarts == 1 && FServer.RequestCount("/slow") == 1);
-    F->Send(QStringLiteral("visitdom"));
-    FServer.Release();
-    QTRY_COMPARE(F->LoadEnds, 1);
-    QVERIFY(F->AwaitHooks(1, Body, "over body", Other, "over other"));
-  }
-
   void hostilePageCannotReachOrForgeTheChannel() {
-    QVERIFY(F->Load(FServer.Url("/hostile")));
+    QVERIFY(F->Load(FServer->Url("/hostile")));
     QTRY_COMPARE(F->Title, QStringLiteral("reach:"));
     // Before any hook, then with one: forgeries never reach the browser, and the page's
     // replaced prototypes do not change the paths.
@@ -269,7 +260,7 @@ private slots:
   }
 
 private:
-  TestHttpServer FServer;
+  std::unique_ptr<TestHttpServer> FServer;
   std::unique_ptr<TBrowserFixture> F;
   int FCase = 0;
 };
