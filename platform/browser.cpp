@@ -1,6 +1,8 @@
 #include "platform/browser.h"
 
 #include "platform/generatedpages.h"
+#include "platform/processmessagechannel.h"
+#include "platform/webpage.h"
 
 #include <QPointer>
 #include <QWebEngineHistory>
@@ -51,3 +53,12 @@ void IBrowser::GoForward() { FPage->triggerAction(QWebEnginePage::Forward); }
 void IBrowser::Reload() { FPage->triggerAction(QWebEnginePage::Reload); }
 
 void IBrowser::StopLoad() { FPage->triggerAction(QWebEnginePage::Stop); }
+
+bool IBrowser::SendProcessMessage(TProcessId targetProcess,
+                                  const std::shared_ptr<IProcessMessage> &message) {
+  auto *page = qobject_cast<TWebPage *>(FPage);
+  if (targetProcess != PID_RENDERER || !page || !message)
+    return false;
+  page->ProcessMessages()->Send(*message);
+  return true;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/browserhost.h"
+#include "platform/processmessage.h"
 
 #include <QString>
 
@@ -46,6 +47,9 @@ public:
   void GoForward();
   void Reload();
   void StopLoad();
+  // Only the render side (PID_RENDERER) can be sent to; answers whether the message went.
+  bool SendProcessMessage(TProcessId targetProcess,
+                          const std::shared_ptr<IProcessMessage> &message);
 
 private:
   QWebEnginePage *FPage;

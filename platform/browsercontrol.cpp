@@ -1,6 +1,7 @@
 #include "platform/browsercontrol.h"
 
 #include "platform/browser.h"
+#include "platform/processmessagechannel.h"
 #include "platform/webpage.h"
 
 #include <QVBoxLayout>
@@ -43,6 +44,7 @@ void TBrowserControl::CreateBrowser() {
   setFocusProxy(FView);
   FBrowser = std::make_unique<IBrowser>(FPage, ++lastBrowserId);
   BindPageEvents();
+  BindProcessMessages();
 }
 
 void TBrowserControl::BindPageEvents() {
@@ -60,4 +62,13 @@ void TBrowserControl::BindPageEvents() {
           [this, browser](const QString &title) { emit OnTitleChange(browser, title); });
   connect(FPage, &QWebEnginePage::linkHovered, this,
           [this, browser](const QString &url) { emit OnStatusMessage(browser, url); });
+}
+
+void TBrowserControl::BindProcessMessages() {
+  IBrowser *browser = FBrowser.get();
+  connect(FPage->ProcessMessages(), &TProcessMessageChannel::MessageReceived, this,
+          [this, browser](IProcessMessage *message) {
+            bool result = false;
+            emit OnProcessMessageReceived(browser, PID_RENDERER, message, result);
+          });
 }

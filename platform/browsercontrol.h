@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/processmessage.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -34,6 +36,9 @@ signals:
   void OnAddressChange(IBrowser *browser, IFrame *frame, const QString &url);
   void OnTitleChange(IBrowser *browser, const QString &title);
   void OnStatusMessage(IBrowser *browser, const QString &value);
+  // A message from the browser's render side; a handler sets result when it handled it.
+  void OnProcessMessageReceived(IBrowser *browser, TProcessId sourceProcess,
+                                IProcessMessage *message, bool &result);
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -41,6 +46,7 @@ protected:
 private:
   void CreateBrowser();
   void BindPageEvents();
+  void BindProcessMessages();
 
   QString FDefaultUrl;
   QWebEngineView *FView = nullptr;

@@ -1,10 +1,13 @@
 #include "startup/runtimestartup.h"
 
 #include "localscheme/ceffilescheme.h"
+#include "platform/renderprocess.h"
 #include "platform/runtime.h"
 #include "platform/schemehandlerfactory.h"
+#include "renderer/customrenderprocesshandler.h"
 
 bool StartRuntime(int &argc, char **&argv) {
+  RenderProcess::SetHandler(std::make_unique<TCustomRenderProcessHandler>());
   Runtime::AddCustomScheme("local", /*isStandard=*/true, /*isLocal=*/true);
   TRuntimeSettings settings;
   settings.SingleProcess = false;

@@ -34,6 +34,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
   CreateMainMenu();
   BindEvents();
   BindDeveloperCommands();
+  BindDomHook();
   resize(DesignWidth, DesignHeight);
   setWindowState(Qt::WindowMaximized);
   FormCreate();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/processmessage.h"
+
 #include <QMainWindow>
 
 class IBrowser;
@@ -87,6 +89,12 @@ private:
   void actFileSchemeExecute();
   void actDocExecute();
   void actGroupExecute();
+
+  // DOM hook: the render side reports the element under the mouse into the status bar.
+  void BindDomHook();
+  void actDomExecute();
+  void crmProcessMessageReceived(IBrowser *browser, TProcessId sourceProcess,
+                                 IProcessMessage *message, bool &result);
 
   bool FLoading;
   bool FDevToolLoaded;

@@ -1,0 +1,109 @@
+#include "platform/renderprocess.h"
+
+#include "platform/processmessagechannel.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+// Resources of a static library are linked only when referenced.
+static void InitScriptResources() { Q_INIT_RESOURCE(renderprocess); }
+
+namespace {
+
+std::unique_ptr<TRenderProcessHandlerBase> &Handler() {
+  static std::unique_ptr<TRenderProcessHandlerBase> handler;
+  return handler;
+}
+
+QList<QPair<QString, TExtensionClass>> &Extensions() {
+  static QList<QPair<QString, TExtensionClass>> extensions;
+  return extensions;
+}
+
+QString ScriptResource(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    qFatal("Missing script resource %s", qPrintable(path));
+  return QString::fromUtf8(file.readAll());
+}
+
+// Name of each extension, with the result of each of its functions by name.
+QByteArray ExtensionResults() {
+  QJsonObject extensions;
+  for (const auto &[name, extensionClass] : std::as_const(Extensions())) {
+    QJsonObject functions;
+    for (const TClassFunction &function : extensionClass)
+      functions.insert(function.Name, function.Function());
+    extensions.insert(name, functions);
+  }
+  return QJsonDocument(extensions).toJson(QJsonDocument::Compact);
+}
+
+QWebEngineScript Script(const QString &name, const QString &source,
+                        QWebEngineScript::ScriptWorldId world, bool runsOnSubFrames) {
+  QWebEngineScript script;
+  script.setName(name);
+  script.setSourceCode(source);
+  script.setWorldId(world);
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setRunsOnSubFrames(runsOnSubFrames);
+  return script;
+}
+
+// The extension script is a function of the extensions' results.
+QWebEngineScript ExtensionScript() {
+  const QString source =
+      QLatin1Char('(') + ScriptResource(QStringLiteral(":/platform/extensionbridge.js")) +
+      QStringLiteral(")(") + QString::fromUtf8(ExtensionResults()) + QStringLiteral(");");
+  return Script(QStringLiteral("extensions"), source, QWebEngineScript::MainWorld, true);
+}
+
+// The channel's transport reaches main frames only, and only the main frame is the handler's.
+QWebEngineScript RenderSideScript() {
+  QString source = ScriptResource(QStringLiteral(":/qtwebchannel/qwebchannel.js")) +
+                   QLatin1Char('\n') +
+                   ScriptResource(QStringLiteral(":/platform/renderprocess.js"));
+  if (Handler() && !Handler()->RenderSideScript().isEmpty())
+    source += QLatin1Char('\n') + ScriptResource(Handler()->RenderSideScript());
+  return Script(QStringLiteral("renderprocess"), source, QWebEngineScript::ApplicationWorld, false);
+}
+
+void InitializeScriptEngine() {
+  static bool initialized = false;
+  if (initialized)
+    return;
+  initialized = true;
+  InitScriptResources();
+  if (Handler())
+    Handler()->OnWebKitInitialized();
+}
+
+} // namespace
+
+namespace TExtensionBridge {
+
+void Register(const QString &name, const TExtensionClass &extensionClass) {
+  Extensions().append({name, extensionClass});
+}
+
+} // namespace TExtensionBridge
+
+namespace RenderProcess {
+
+void SetHandler(std::unique_ptr<TRenderProcessHandlerBase> handler) {
+  Handler() = std::move(handler);
+}
+
+TProcessMessageChannel *Attach(QWebEnginePage *page) {
+  InitializeScriptEngine();
+  if (!Extensions().isEmpty())
+    page->scripts().insert(ExtensionScript());
+  page->scripts().insert(RenderSideScript());
+  return new TProcessMessageChannel(page);
+}
+
+} // namespace RenderProcess

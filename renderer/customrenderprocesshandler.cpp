@@ -1,0 +1,11 @@
+#include "renderer/customrenderprocesshandler.h"
+
+#include "renderer/testextension.h"
+
+void TCustomRenderProcessHandler::OnWebKitInitialized() {
+  TExtensionBridge::Register(QStringLiteral("app"), TTestExtension::Class());
+}
+
+QString TCustomRenderProcessHandler::RenderSideScript() const {
+  return QStringLiteral(":/renderer/customrenderprocesshandler.js");
+}

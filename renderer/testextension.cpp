@@ -1,0 +1,7 @@
+#include "renderer/testextension.h"
+
+QString TTestExtension::hello() { return QStringLiteral("Hello from Quarrow"); }
+
+TExtensionClass TTestExtension::Class() {
+  return {{QStringLiteral("hello"), &TTestExtension::hello}};
+}

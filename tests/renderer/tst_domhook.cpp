@@ -1,0 +1,97 @@
+#include "platform/browser.h"
+#include "platform/browsercontrol.h"
+#include "tests/renderer/hoverpage.h"
+#include "tests/support/e2emain.h"
+#include "tests/support/httpserver.h"
+#include "window/action.h"
+#include "window/main.h"
+#include "window/statusbar.h"
+
+#include <memory>
+
+using namespace HoverPage;
+
+class TestDomHook : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() {
+    TestHttpServer::Response page;
+    page.body = Html();
+    FServer.Route("/hover", page);
+    page.body = ChildHtml();
+    FServer.Route("/child", page);
+  }
+
+  void init() {
+    FForm = std::make_unique<TMainForm>();
+    FForm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+    QTRY_VERIFY(FForm->crm->Browser());
+  }
+  void cleanup() { FForm.reset(); }
+
+  void hookDomShowsTheElementUnderTheMouse() {
+    TMainForm &form = *FForm;
+    int loads = 0;
+    connect(form.crm, &TBrowserControl::OnLoadEnd, this, [&loads] { ++loads; });
+    form.crm->Load(FServer.Url("/hover"));
+    QTRY_VERIFY_WITH_TIMEOUT(loads > 0, 20000);
+    form.actDom->trigger();
+    // The hook arrives asynchronously: real moves between two elements until one shows.
+    QWidget *input = form.crm->focusProxy()->focusProxy();
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      QTest::mouseMove(input, attempt % 2 == 0 ? Link : Body);
+      if (QTest::qWaitFor([&] { return form.StatusBar->SimpleText() == LinkPath; }, 200))
+        break;
+    }
+    QCOMPARE(form.StatusBar->SimpleText(), LinkPath);
+    QTest::mouseMove(input, Body);
+    QTRY_COMPARE(form.StatusBar->SimpleText(), BodyPath);
+    QTest::mouseMove(input, Other);
+    QTRY_COMPARE(form.StatusBar->SimpleText(), OtherPath);
+  }
+
+  void processMessageReport_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<bool>("handled");
+    QTest::addColumn<QString>("text");
+    const QString before = QStringLiteral("before");
+    QTest::newRow("mouseover") << "mouseover" << QVariantList{LinkPath} << true << LinkPath;
+    QTest::newRow("empty path clears the text")
+        << "mouseover" << QVariantList{QString()} << true << QString();
+    QTest::newRow("no path clears the text") << "mouseover" << QVariantList() << true << QString();
+    QTest::newRow("letter case") << "MouseOver" << QVariantList{LinkPath} << false << before;
+    QTest::newRow("trailing blank") << "mouseover " << QVariantList{LinkPath} << false << before;
+    QTest::newRow("another message") << "visitdom" << QVariantList{LinkPath} << false << before;
+  }
+
+  void processMessageReport() {
+    QFETCH(QString, name);
+    QFETCH(QVariantList, arguments);
+    QFETCH(bool, handled);
+    QFETCH(QString, text);
+    TMainForm &form = *FForm;
+    form.StatusBar->SetSimpleText(QStringLiteral("before"));
+    IProcessMessage message(name, arguments);
+    bool result = !handled;
+    emit form.crm->OnProcessMessageReceived(form.crm->Browser(), PID_RENDERER, &message, result);
+    QCOMPARE(result, handled);
+    QCOMPARE(form.StatusBar->SimpleText(), text);
+  }
+
+  void hookDomWithoutABrowserDoesNothing() {
+    TMainForm form;
+    QVERIFY(!form.crm->Browser());
+    form.actDom->trigger();
+    QVERIFY(!form.crm->Browser());
+  }
+
+private:
+  TestHttpServer FServer;
+  std::unique_ptr<TMainForm> FForm;
+};
+
+QUILLMERE_E2E_TEST_MAIN(TestDomHook)
+#include "tst_domhook.moc"

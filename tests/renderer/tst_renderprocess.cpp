@@ -1,0 +1,269 @@
+#include "tests/renderer/browserfixture.h"
+#include "tests/renderer/hoverpage.h"
+#include "tests/support/e2emain.h"
+#include "tests/support/httpserver.h"
+
+#include <QUrl>
+
+#include <memory>
+
+using namespace HoverPage;
+
+namespace {
+
+const QString Greeting = QStringLiteral("Hello from Quarrow");
+
+TestHttpServer::Response Page(const QByteArray &body) {
+  TestHttpServer::Response response;
+  response.body = body;
+  return response;
+}
+
+// A page whose script, run as the page loads, sets the title.
+QByteArray ScriptPage(const QByteArray &script) {
+  return "<!doctype html><html><head><title>pending</title></head><body><script>" + script +
+         "</script></body></html>";
+}
+
+// A page that shows in its title what a child frame posts to it.
+QByteArray FramePage(const QByteArray &frame) {
+  return "<!doctype html><html><head><title>pending</title><script>"
+         "addEventListener('message', (event) => { document.title = event.data; });"
+         "</script></head><body>" +
+         frame + "</body></html>";
+}
+
+// Looks for the channel and its render end, forges messages on every channel within reach, and
+// replaces the DOM prototypes that a hover report reads, before any other script of the page.
+const QByteArray HostileScript = R"(
+  "use strict";
+  const reach = ["qt", "QWebChannel", "processMessages", "RenderProcess", "PID_BROWSER",
+                 "TCustomRenderProcessHandler", "TRenderProcessHandlerBase", "ElementPath"]
+                  .filter((name) => name in window);
+  document.title = "reach:" + reach.join();
+  const forged = JSON.stringify({ type: 6, object: "processMessages", method: "Receive",
+                                  args: ["mouseover", ["forged"]], id: 1 });
+  const broadcast = new BroadcastChannel("processMessages");
+  const forge = () => {
+    try { qt.webChannelTransport.send(forged); } catch (error) {}
+    try { window.qt.webChannelTransport.send(forged); } catch (error) {}
+    postMessage({ name: "mouseover", arguments: ["forged"] }, "*");
+    postMessage(forged, "*");
+    broadcast.postMessage(forged);
+    const decoy = document.getElementById("decoy");
+    if (decoy)
+      decoy.dispatchEvent(new MouseEvent("mouseover", { bubbles: true, cancelable: true }));
+  };
+  forge();
+  setInterval(forge, 20);
+  Object.defineProperty(Node.prototype, "nodeName", { get: () => "FORGED" });
+  Object.defineProperty(Node.prototype, "parentNode", { get: () => null });
+  Object.defineProperty(Event.prototype, "target", { get: () => document.getElementById("decoy") });
+  EventTarget.prototype.addEventListener = function () {};
+)";
+
+} // namespace
+
+class TestRenderProcess : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() {
+    F = std::make_unique<TBrowserFixture>();
+    FServer = std::make_unique<TestHttpServer>();
+    FServer->Route("/hover", Page(Html()));
+    FServer->Route("/child", Page(ChildHtml()));
+    FServer->Route("/hostile", Page(Html(HostileScript)));
+    FServer->Route("/hello", Page(ScriptPage("document.title = app.hello();")));
+    FServer->Route("/frame-child", Page(ScriptPage("parent.postMessage(app.hello(), '*');")));
+  }
+
+  void cleanup() {
+    F.reset();
+    FServer.reset();
+  }
+
+  void appHelloInEveryPage_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QByteArray>("page");
+    // The server of each test answers on a port of its own: "PORT" stands for it.
+    QTest::newRow("http page") << "http://127.0.0.1:PORT/hello" << QByteArray();
+    QTest::newRow("data page") << "data:text/html," +
+                                      QString::fromUtf8(QUrl::toPercentEncoding(
+                                          ScriptPage("document.title = app.hello();")))
+                               << QByteArray();
+    QTest::newRow("iframe of the same origin")
+        << QString() << FramePage("<iframe src='/frame-child'></iframe>");
+    QTest::newRow("iframe of another origin")
+        << QString() << FramePage("<iframe src='http://localhost:PORT/frame-child'></iframe>");
+    QTest::newRow("about:blank iframe")
+        << QString()
+        << ScriptPage(
+               "</script><iframe src='about:blank' "
+               "onload='document.title = this.contentWindow.app.hello();'></iframe><script>");
+    QTest::newRow("srcdoc iframe")
+        << QString()
+        << FramePage("<iframe srcdoc=\"<script>parent.postMessage(app.hello(), '*')</script>\">"
+                     "</iframe>");
+    QTest::newRow("iframe without src") << QString()
+                                        << ScriptPage("</script><iframe></iframe><script>"
+                                                      "document.title = frames[0].app.hello();");
+    QTest::newRow("iframe without src, inserted by script")
+        << QString()
+        << ScriptPage("const frame = document.createElement('iframe');"
+                      "document.body.appendChild(frame);"
+                      "document.title = frame.contentWindow.app.hello();");
+    QTest::newRow("iframe without src, inserted as markup")
+        << QString()
+        << ScriptPage("document.body.insertAdjacentHTML('beforeend', '<iframe>');"
+                      "setTimeout(() => { document.title = frames[0].app.hello(); });");
+    QTest::newRow("iframe without src, in another one")
+        << QString()
+        << ScriptPage("const outer = document.createElement('iframe');"
+                      "document.body.appendChild(outer);"
+                      "const inner = outer.contentDocument.createElement('iframe');"
+                      "outer.contentDocument.body.appendChild(inner);"
+                      "document.title = inner.contentWindow.app.hello();");
+    QTest::newRow("document written into an iframe without src")
+        << QString()
+        << ScriptPage("const frame = document.createElement('iframe');"
+                      "document.body.appendChild(frame);"
+                      "frame.contentDocument.write("
+                      "'<script>parent.document.title = app.hello();<\\/script>');"
+                      "frame.contentDocument.close();");
+  }
+
+  void appHelloInEveryPage() {
+    QFETCH(QString, url);
+    QFETCH(QByteArray, page);
+    url.replace(QStringLiteral("PORT"), QString::number(FServer->Port()));
+    page.replace("PORT", QByteArray::number(FServer->Port()));
+    if (url.isEmpty()) {
+      const QByteArray path = "/case-" + QByteArray::number(++FCase);
+      FServer->Route(path, Page(page));
+      url = FServer->Url(QString::fromUtf8(path));
+    }
+    QVERIFY(F->Load(url));
+    QTRY_COMPARE_WITH_TIMEOUT(F->Title, Greeting, 10000);
+  }
+
+  // What a page sees beyond app.hello(): the program relies on none of it.
+  void appAsPagesSeeIt_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("call with arguments")
+        << QByteArray("document.title = app.hello(1) + ',' + app.hello('a', 'b');")
+        << "undefined,undefined";
+    QTest::newRow("members") << QByteArray("document.title = Object.keys(app).join();") << "hello";
+    QTest::newRow("members cannot be replaced")
+        << QByteArray("app.hello = () => 'mine'; document.title = app.hello();") << Greeting;
+    QTest::newRow("assignment") << QByteArray("app = 'mine'; document.title = app;") << "mine";
+    QTest::newRow("the page's own let")
+        << QByteArray("let app = 'mine'; document.title = app;") << "mine";
+    QTest::newRow("the page's own var")
+        << QByteArray("var app = 'mine'; document.title = app;") << "mine";
+  }
+
+  void appAsPagesSeeIt() {
+    QFETCH(QByteArray, script);
+    QFETCH(QString, title);
+    const QByteArray path = "/case-" + QByteArray::number(++FCase);
+    FServer->Route(path, Page(ScriptPage(script)));
+    QVERIFY(F->Load(FServer->Url(QString::fromUtf8(path))));
+    QTRY_COMPARE_WITH_TIMEOUT(F->Title, title, 10000);
+  }
+
+  void hoverReportsEachElementOncePerHook_data() {
+    QTest::addColumn<int>("hooks");
+    QTest::newRow("one hook") << 1;
+    QTest::newRow("two hooks") << 2;
+  }
+
+  void hoverReportsEachElementOncePerHook() {
+    QFETCH(int, hooks);
+    QVERIFY(F->Load(FServer->Url("/hover")));
+    for (int i = 0; i < hooks; ++i)
+      F->Send(QStringLiteral("visitdom"));
+    QVERIFY(F->AwaitHooks(hooks, Body, "over body", Other, "over other"));
+    F->Messages.clear();
+    QStringList expected;
+    for (const auto &[point, title, path] :
+         {std::tuple(Link, "over link", LinkPath), std::tuple(Body, "over body", BodyPath),
+          std::tuple(Other, "over other", OtherPath)}) {
+      QVERIFY(F->Hover(point, title));
+      for (int i = 0; i < hooks; ++i)
+        expected.append(path);
+      QTRY_COMPARE(F->Paths(), expected);
+    }
+    for (const TBrowserFixture::TMessage &message : std::as_const(F->Messages))
+      QCOMPARE(message.Name, QStringLiteral("mouseover"));
+  }
+
+  void navigationDropsTheHooks() {
+    QVERIFY(F->Load(FServer->Url("/hover")));
+    F->Send(QStringLiteral("visitdom"));
+    QVERIFY(F->AwaitHooks(1, Body, "over body", Other, "over other"));
+    QVERIFY(F->Load(FServer->Url("/hover?again")));
+    F->Messages.clear();
+    QVERIFY(F->Hover(Link, "over link"));
+    // Reports arrive in order: one for the link would come before those of the new hook.
+    F->Send(QStringLiteral("visitdom"));
+    QVERIFY(F->AwaitHooks(1, Body, "over body", Other, "over other"));
+    QVERIFY(!F->Paths().contains(LinkPath));
+  }
+
+  void childFrameContentIsNotReported() {
+    QVERIFY(F->Load(FServer->Url("/hover")));
+    F->Send(QStringLiteral("visitdom"));
+    QVERIFY(F->AwaitHooks(1, Body, "over body", Other, "over other"));
+    F->Messages.clear();
+    QVERIFY(F->Hover(Inner, "over inner"));
+    QVERIFY(F->Hover(Link, "over link"));
+    QTRY_VERIFY(F->Paths().contains(LinkPath));
+    // The frame element is the page's own; nothing inside it is.
+    QStringList paths = F->Paths();
+    paths.removeAll(FramePath);
+    QCOMPARE(paths, QStringList{LinkPath});
+  }
+
+  void otherNamesInstallNothing() {
+    QVERIFY(F->Load(FServer->Url("/hover")));
+    for (const char *name : {"VisitDom", "VISITDOM", "visitdom ", " visitdom", "visitdo",
+                             "visitdomx", "mouseover", ""})
+      F->Send(QString::fromUtf8(name));
+    F->Send(QStringLiteral("visitdom"));
+    QVERIFY(F->AwaitHooks(1, Body, "over body", Other, "over other"));
+    F->Messages.clear();
+    QVERIFY(F->Hover(Link, "over link"));
+    QVERIFY(F->Hover(Body, "over body"));
+    QTRY_COMPARE(F->Paths(), (QStringList{LinkPath, BodyPath}));
+  }
+
+  void hostilePageCannotReachOrForgeTheChannel() {
+    QVERIFY(F->Load(FServer->Url("/hostile")));
+    QTRY_COMPARE(F->Title, QStringLiteral("reach:"));
+    // Before any hook, then with one: forgeries never reach the browser, and the page's
+    // replaced prototypes do not change the paths.
+    QVERIFY(F->Hover(Link, "over link"));
+    QVERIFY(F->Hover(Decoy, "over decoy"));
+    F->Send(QStringLiteral("visitdom"));
+    QVERIFY(F->AwaitHooks(1, Body, "over body", Other, "over other"));
+    QVERIFY(F->Hover(Link, "over link"));
+    QVERIFY(F->Hover(Body, "over body"));
+    QTRY_VERIFY(F->Paths().endsWith(BodyPath));
+    for (const TBrowserFixture::TMessage &message : std::as_const(F->Messages)) {
+      QCOMPARE(message.Name, QStringLiteral("mouseover"));
+      QVERIFY2(QStringList({BodyPath, OtherPath, LinkPath}).contains(message.Argument),
+               qPrintable(message.Argument));
+    }
+    QCOMPARE(F->Paths().count(LinkPath), 1);
+  }
+
+private:
+  std::unique_ptr<TestHttpServer> FServer;
+  std::unique_ptr<TBrowserFixture> F;
+  int FCase = 0;
+};
+
+QUILLMERE_E2E_TEST_MAIN(TestRenderProcess)
+#include "tst_renderprocess.moc"
