@@ -3,6 +3,8 @@
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 
+QString IFrame::GetUrl() const { return FPage->url().toString(QUrl::FullyEncoded); }
+
 void IFrame::LoadUrl(const QString &url) { FPage->load(QUrl(url)); }
 
 IBrowser::IBrowser(QWebEnginePage *page, int identifier)

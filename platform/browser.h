@@ -11,6 +11,7 @@ public:
   explicit IFrame(QWebEnginePage *page) : FPage(page) {}
 
   bool IsMain() const { return true; }
+  QString GetUrl() const;
   void LoadUrl(const QString &url);
 
 private:

@@ -43,6 +43,7 @@ void TBrowserControl::CreateBrowser() {
   setFocusProxy(FView);
   FBrowser = std::make_unique<IBrowser>(FPage, ++lastBrowserId);
   BindPageEvents();
+  BindRequestEvents();
 }
 
 void TBrowserControl::BindPageEvents() {

@@ -4,8 +4,11 @@
 
 #include <memory>
 
+class IBeforeDownloadCallback;
 class IBrowser;
+class IDownloadItem;
 class IFrame;
+class IRequest;
 class QWebEngineView;
 class TWebPage;
 
@@ -34,6 +37,13 @@ signals:
   void OnAddressChange(IBrowser *browser, IFrame *frame, const QString &url);
   void OnTitleChange(IBrowser *browser, const QString &title);
   void OnStatusMessage(IBrowser *browser, const QString &value);
+  // The control opens no popup windows: a popup that no handler takes (result true) is dropped.
+  void OnBeforePopup(IBrowser *browser, IFrame *frame, const QString &targetUrl, bool &result);
+  // Raised for every resource request; result true cancels it.
+  void OnBeforeResourceLoad(IBrowser *browser, IFrame *frame, IRequest *request, bool &result);
+  void OnBeforeDownload(IBrowser *browser, IDownloadItem *downloadItem,
+                        const QString &suggestedName, IBeforeDownloadCallback *callback);
+  void OnDownloadUpdated(IBrowser *browser, IDownloadItem *downloadItem);
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -41,6 +51,7 @@ protected:
 private:
   void CreateBrowser();
   void BindPageEvents();
+  void BindRequestEvents();
 
   QString FDefaultUrl;
   QWebEngineView *FView = nullptr;

@@ -33,6 +33,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
   CreateComponents();
   CreateMainMenu();
   BindEvents();
+  BindNavigation();
   resize(DesignWidth, DesignHeight);
   setWindowState(Qt::WindowMaximized);
   FormCreate();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QWebEngineUrlRequestInfo;
+
+// A resource request of the runtime, valid only during the event that hands it out.
+class IRequest {
+public:
+  explicit IRequest(QWebEngineUrlRequestInfo &info) : FInfo(info) {}
+
+  QString GetUrl() const;
+  // The runtime carries a changed URL out as a redirect to it.
+  void SetUrl(const QString &url);
+
+private:
+  QWebEngineUrlRequestInfo &FInfo;
+};
