@@ -25,6 +25,8 @@ QString CreateUrl(const TUrlParts &parts) {
     url.setUserName(parts.username, QUrl::TolerantMode);
     url.setPassword(parts.password, QUrl::TolerantMode);
     url.setHost(parts.host, QUrl::TolerantMode);
+    if (url.host().isEmpty() != parts.host.isEmpty())
+      return QString(); // not a valid host
     if (!parts.port.isEmpty()) {
       bool isNumber = false;
       const int port = parts.port.toInt(&isNumber);

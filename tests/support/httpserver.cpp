@@ -9,6 +9,12 @@ TestHttpServer::TestHttpServer(QObject *parent) : QObject(parent) {
   FServer.listen(QHostAddress::LocalHost, 0);
 }
 
+TestHttpServer::~TestHttpServer() {
+  // The connections die with the server below, after the members their handlers use.
+  for (QTcpSocket *socket : FServer.findChildren<QTcpSocket *>())
+    socket->disconnect(this);
+}
+
 QString TestHttpServer::Url(const QString &path) const {
   return QStringLiteral("http://127.0.0.1:%1%2").arg(Port()).arg(path);
 }

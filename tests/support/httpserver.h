@@ -35,6 +35,7 @@ public:
   };
 
   explicit TestHttpServer(QObject *parent = nullptr);
+  ~TestHttpServer() override;
 
   quint16 Port() const { return FServer.serverPort(); }
   QString Url(const QString &path) const;
