@@ -19,10 +19,9 @@ namespace {
 const QString HomeHost = QStringLiteral("home");
 const QString PublicHost = QStringLiteral(QUILLMERE_HOME_HOST);
 
-bool IsLocalScheme(const QString &url) {
-  TUrlParts parts;
-  return ParseUrl(url, parts) &&
-         (parts.scheme == QLatin1String("local") || parts.scheme == QLatin1String("file"));
+// Addresses that only pages of these schemes may open.
+bool IsLocalScheme(const TUrlParts &parts) {
+  return parts.scheme == QLatin1String("local") || parts.scheme == QLatin1String("file");
 }
 
 } // namespace
@@ -133,12 +132,13 @@ void TMainForm::crmLoadEnd(IBrowser *browser, IFrame *frame, int) {
     FLoading = false;
 }
 
-void TMainForm::crmBeforePopup(IBrowser *browser, IFrame *frame, const QString &targetUrl,
-                               bool &Result) {
+void TMainForm::crmBeforePopup(IBrowser *, IFrame *frame, const QString &targetUrl, bool &Result) {
   // Loading the target from here would walk around the runtime's rule that only local pages
   // may open local and file addresses.
-  const bool openerIsLocal = browser && frame && IsLocalScheme(frame->GetUrl());
-  if (openerIsLocal || !IsLocalScheme(targetUrl))
+  TUrlParts target;
+  TUrlParts opener;
+  if (ParseUrl(targetUrl, target) &&
+      (!IsLocalScheme(target) || (ParseUrl(frame->GetUrl(), opener) && IsLocalScheme(opener))))
     crm->Load(targetUrl);
   Result = true;
 }
