@@ -10,7 +10,8 @@ public:
   explicit IRequest(QWebEngineUrlRequestInfo &info) : FInfo(info) {}
 
   QString GetUrl() const;
-  // The runtime carries a changed URL out as a redirect to it.
+  // The runtime carries a changed URL out as a redirect to it; a URL that is not valid cancels
+  // the request.
   void SetUrl(const QString &url);
 
 private:
