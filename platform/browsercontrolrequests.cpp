@@ -29,14 +29,16 @@ void TBrowserControl::BindRequestEvents() {
           [this, browser](QWebEngineDownloadRequest *download) {
             if (download->page() != FPage)
               return;
+            IDownloadItem item(download);
+            IBeforeDownloadCallback callback(download, window());
+            emit OnBeforeDownload(browser, &item, download->suggestedFileName(), &callback);
+            // Progress counts from the moment the download's target is decided.
             const auto updated = [this, browser, download] {
               IDownloadItem item(download);
               emit OnDownloadUpdated(browser, &item);
             };
             connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, updated);
             connect(download, &QWebEngineDownloadRequest::stateChanged, this, updated);
-            IDownloadItem item(download);
-            IBeforeDownloadCallback callback(download, window());
-            emit OnBeforeDownload(browser, &item, download->suggestedFileName(), &callback);
+            updated();
           });
 }

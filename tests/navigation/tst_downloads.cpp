@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -85,7 +86,9 @@ private slots:
     QCOMPARE(answer.ProposedDirectory, programDirectory);
     QCOMPARE(answer.ProposedFile, programDirectory + u'/' + proposedName);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!FStatusTexts.isEmpty() && FStatusTexts.last().isEmpty(), 60000);
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(target).size() == body.size() &&
+                                  FStatusTexts.last().isEmpty(),
+                              qPrintable(FStatusTexts.join(u' ')), 60000);
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll() == body);

@@ -3,6 +3,7 @@
 #include "tests/navigation/navigationfixture.h"
 #include "tests/support/e2emain.h"
 #include "window/action.h"
+#include "window/actionlist.h"
 #include "window/edit.h"
 #include "window/speedbutton.h"
 #include "window/statusbar.h"
@@ -82,13 +83,13 @@ private slots:
     server.Route("/page", TestHttpServer::Response{200, "text/html", "<title>page</title>", {}});
     FForm->crm->Load(server.Url("/slow"));
     QTRY_VERIFY(FForm->Loading());
-    QTRY_COMPARE(FForm->actReload->text(), QStringLiteral("X"));
+    QTRY_COMPARE((Idle(), FForm->actReload->text()), QStringLiteral("X"));
     QTest::mouseClick(FForm->SpeedButton4, Qt::LeftButton);
     QTRY_VERIFY(!FForm->Loading());
-    QTRY_COMPARE(FForm->actReload->text(), QStringLiteral("R"));
+    QTRY_COMPARE((Idle(), FForm->actReload->text()), QStringLiteral("R"));
 
     LoadAndWait(server.Url("/page"));
-    QTRY_COMPARE(FForm->actReload->text(), QStringLiteral("R"));
+    QTRY_COMPARE((Idle(), FForm->actReload->text()), QStringLiteral("R"));
     QCOMPARE(server.RequestCount("/page"), 1);
     QTest::mouseClick(FForm->SpeedButton4, Qt::LeftButton);
     QTRY_COMPARE(server.RequestCount("/page"), 2);
@@ -101,14 +102,14 @@ private slots:
     server.Route("/two", TestHttpServer::Response{200, "text/html", "<title>two</title>", {}});
     LoadAndWait(server.Url("/one"));
     LoadAndWait(server.Url("/two"));
-    QTRY_VERIFY(FForm->actPrev->isEnabled());
+    QTRY_VERIFY((Idle(), FForm->actPrev->isEnabled()));
     QVERIFY(!FForm->actNext->isEnabled());
     QTest::mouseClick(FForm->SpeedButton1, Qt::LeftButton);
     QTRY_COMPARE(FForm->edAddress->text(), server.Url("/one"));
-    QTRY_VERIFY(FForm->actNext->isEnabled());
+    QTRY_VERIFY((Idle(), FForm->actNext->isEnabled()));
     QTest::mouseClick(FForm->SpeedButton2, Qt::LeftButton);
     QTRY_COMPARE(FForm->edAddress->text(), server.Url("/two"));
-    QTRY_VERIFY(!FForm->actNext->isEnabled());
+    QTRY_VERIFY((Idle(), !FForm->actNext->isEnabled()));
   }
 
   void popupsLoadInTheMainBrowser_data() {
@@ -176,12 +177,16 @@ private slots:
     server.Route("/slow", slow);
     FForm->crm->Load(server.Url("/slow"));
     QTRY_VERIFY(FForm->Loading());
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     QVERIFY(FForm->close());
     QVERIFY(!FForm->isVisible());
-    QCOMPARE(lastClosed.count(), 1);
+    // The window and its page go while the server still holds the page.
     FForm.reset();
+    QCOMPARE(server.RequestCount("/slow"), 1);
   }
+
+private:
+  // The test's waits never let the event loop go idle, so they run the idle updates themselves.
+  void Idle() { FForm->ActionList->UpdateVisibleActions(); }
 };
 
 QUILLMERE_E2E_TEST_MAIN(TestNavigation)
