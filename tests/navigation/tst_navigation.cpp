@@ -1,6 +1,7 @@
 #include "platform/browser.h"
 #include "platform/browsercontrol.h"
 #include "tests/navigation/navigationfixture.h"
+#include "tests/navigation/windowclose.h"
 #include "tests/support/e2emain.h"
 #include "window/action.h"
 #include "window/actionlist.h"
@@ -8,6 +9,7 @@
 #include "window/speedbutton.h"
 #include "window/statusbar.h"
 
+#include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
@@ -182,6 +184,28 @@ private slots:
     // The window and its page go while the server still holds the page.
     FForm.reset();
     QCOMPARE(server.RequestCount("/slow"), 1);
+  }
+
+  // The real program, closed by its window's close button while its first page still loads.
+  void programClosedDuringALoadExitsWithZero() {
+    TestHttpServer &server = *FServer;
+    TestHttpServer::Response login{200, "text/html", "<title>login</title>", {}};
+    login.held = true;
+    server.Route("/login.aspx", login);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(
+        QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+        QStringLiteral("--host-resolver-rules=\"MAP " QUILLMERE_SERVICE_HOST " 127.0.0.1:%1\"")
+            .arg(server.Port()));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(qEnvironmentVariable("QUILLMERE_BINARY"));
+    QVERIFY(program.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(server.RequestCount("/login.aspx"), 1, 30000);
+    QTRY_VERIFY(RequestWindowClose("Quillmere"));
+    QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 20000);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
   }
 
 private:
