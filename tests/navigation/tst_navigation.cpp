@@ -1,15 +1,14 @@
 #include "platform/browser.h"
 #include "platform/browsercontrol.h"
 #include "tests/navigation/navigationfixture.h"
-#include "tests/navigation/windowclose.h"
 #include "tests/support/e2emain.h"
+#include "tests/support/programrun.h"
 #include "window/action.h"
 #include "window/actionlist.h"
 #include "window/edit.h"
 #include "window/speedbutton.h"
 #include "window/statusbar.h"
 
-#include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
@@ -192,20 +191,11 @@ private slots:
     TestHttpServer::Response login{200, "text/html", "<title>login</title>", {}};
     login.held = true;
     server.Route("/login.aspx", login);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(
-        QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
-        QStringLiteral("--host-resolver-rules=\"MAP " QUILLMERE_SERVICE_HOST " 127.0.0.1:%1\"")
-            .arg(server.Port()));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(qEnvironmentVariable("QUILLMERE_BINARY"));
-    QVERIFY(program.waitForStarted());
+    ProgramRun program;
+    program.Start(ProgramRun::Environment(server.Port()));
     QTRY_COMPARE_WITH_TIMEOUT(server.RequestCount("/login.aspx"), 1, 30000);
-    QTRY_VERIFY(RequestWindowClose("Quillmere"));
-    QTRY_COMPARE_WITH_TIMEOUT(program.state(), QProcess::NotRunning, 20000);
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(program.MainWindow() != 0, 30000);
+    QCOMPARE(program.CloseAndWait(), 0);
   }
 
 private:

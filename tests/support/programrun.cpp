@@ -1,0 +1,88 @@
+#include "tests/support/programrun.h"
+
+#include "tests/support/x11windows.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <signal.h>
+
+namespace {
+
+qint64 ParentOf(const QString &pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly))
+    return -1;
+  // The command name may hold spaces and parentheses: fields resume after the last ')'.
+  const QByteArray text = stat.readAll();
+  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  return fields.size() > 1 ? fields[1].toLongLong() : -1;
+}
+
+} // namespace
+
+QProcessEnvironment ProgramRun::Environment(quint16 servicePort) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(
+      QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"),
+      QStringLiteral("--host-resolver-rules=\"MAP " QUILLMERE_SERVICE_HOST " 127.0.0.1:%1\"")
+          .arg(servicePort));
+  return environment;
+}
+
+ProgramRun::~ProgramRun() {
+  if (FProcess.state() != QProcess::NotRunning) {
+    ::kill(-FProcess.processId(), SIGKILL);
+    FProcess.kill();
+    FProcess.waitForFinished(10000);
+  }
+}
+
+void ProgramRun::Start(const QProcessEnvironment &environment, const QString &wrapper,
+                       const QStringList &wrapperArguments) {
+  const QString program = qEnvironmentVariable("QUILLMERE_BINARY");
+  FProcess.setProcessEnvironment(environment);
+  // A process group of its own, so that nothing of a failed run survives it.
+  FProcess.setChildProcessModifier([] { ::setpgid(0, 0); });
+  if (wrapper.isEmpty())
+    FProcess.start(program, {});
+  else
+    FProcess.start(wrapper, wrapperArguments + QStringList{program});
+  FProcess.waitForStarted();
+}
+
+uint32_t ProgramRun::MainWindow() const {
+  const QList<qint64> programPids = QList<qint64>{Pid()} + Descendants();
+  for (const X11Windows::TopLevel &window : X11Windows::List()) {
+    if (window.viewable && programPids.contains(window.pid))
+      return window.id;
+  }
+  return 0;
+}
+
+QList<qint64> ProgramRun::Descendants() const {
+  QList<qint64> found{Pid()};
+  bool grew = true;
+  const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+  while (grew) {
+    grew = false;
+    for (const QString &entry : entries) {
+      bool isPid = false;
+      const qint64 pid = entry.toLongLong(&isPid);
+      if (isPid && !found.contains(pid) && found.contains(ParentOf(entry))) {
+        found.append(pid);
+        grew = true;
+      }
+    }
+  }
+  found.removeFirst();
+  return found;
+}
+
+int ProgramRun::CloseAndWait(int timeoutMs) {
+  if (const uint32_t window = MainWindow())
+    X11Windows::RequestClose(window);
+  if (!FProcess.waitForFinished(timeoutMs) || FProcess.exitStatus() != QProcess::NormalExit)
+    return -1;
+  return FProcess.exitCode();
+}
