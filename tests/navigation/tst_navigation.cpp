@@ -177,12 +177,12 @@ private slots:
     slow.held = true;
     server.Route("/slow", slow);
     FForm->crm->Load(server.Url("/slow"));
-    QTRY_VERIFY(FForm->Loading());
+    QTRY_COMPARE(server.RequestCount("/slow"), 1);
+    QVERIFY(FForm->Loading());
     QVERIFY(FForm->close());
     QVERIFY(!FForm->isVisible());
     // The window and its page go while the server still holds the page.
     FForm.reset();
-    QCOMPARE(server.RequestCount("/slow"), 1);
   }
 
   // The real program, closed by its window's close button while its first page still loads.
