@@ -14,7 +14,6 @@
 // Read once: every listing starts with it.
 static QByteArray ListingTemplate() {
   static const QByteArray listingTemplate = [] {
-    Q_INIT_RESOURCE(localscheme);
     QFile file(QStringLiteral(":/localscheme/listing.html"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }();

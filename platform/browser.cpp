@@ -23,6 +23,8 @@ std::function<void(const QString &)> DeliverTo(QObject *context,
 
 } // namespace
 
+QString IFrame::GetUrl() const { return FPage->url().toString(QUrl::FullyEncoded); }
+
 void IFrame::LoadUrl(const QString &url) { FPage->load(QUrl(url)); }
 
 void IFrame::GetSourceProc(QObject *context, TStringVisitorProc visitor) {

@@ -17,6 +17,7 @@ public:
   explicit IFrame(QWebEnginePage *page) : FPage(page) {}
 
   bool IsMain() const { return true; }
+  QString GetUrl() const;
   void LoadUrl(const QString &url);
 
   // The runtime delivers the frame's whole source (its markup) or text to visitor later, on the

@@ -45,6 +45,7 @@ void TBrowserControl::CreateBrowser() {
   FBrowser = std::make_unique<IBrowser>(FPage, ++lastBrowserId);
   BindPageEvents();
   BindProcessMessages();
+  BindRequestEvents();
 }
 
 void TBrowserControl::BindPageEvents() {

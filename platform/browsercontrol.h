@@ -6,8 +6,11 @@
 
 #include <memory>
 
+class IBeforeDownloadCallback;
 class IBrowser;
+class IDownloadItem;
 class IFrame;
+class IRequest;
 class QWebEngineView;
 class TWebPage;
 
@@ -39,6 +42,13 @@ signals:
   // A message from the browser's render side; a handler sets result when it handled it.
   void OnProcessMessageReceived(IBrowser *browser, TProcessId sourceProcess,
                                 IProcessMessage *message, bool &result);
+  // The control opens no popup windows: a popup that no handler takes (result true) is dropped.
+  void OnBeforePopup(IBrowser *browser, IFrame *frame, const QString &targetUrl, bool &result);
+  // Raised for every resource request; result true cancels it.
+  void OnBeforeResourceLoad(IBrowser *browser, IFrame *frame, IRequest *request, bool &result);
+  void OnBeforeDownload(IBrowser *browser, IDownloadItem *downloadItem,
+                        const QString &suggestedName, IBeforeDownloadCallback *callback);
+  void OnDownloadUpdated(IBrowser *browser, IDownloadItem *downloadItem);
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -47,6 +57,7 @@ private:
   void CreateBrowser();
   void BindPageEvents();
   void BindProcessMessages();
+  void BindRequestEvents();
 
   QString FDefaultUrl;
   QWebEngineView *FView = nullptr;

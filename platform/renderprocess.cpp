@@ -9,9 +9,6 @@
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 
-// Resources of a static library are linked only when referenced.
-static void InitScriptResources() { Q_INIT_RESOURCE(renderprocess); }
-
 namespace {
 
 std::unique_ptr<TRenderProcessHandlerBase> &Handler() {
@@ -77,7 +74,6 @@ void InitializeScriptEngine() {
   if (initialized)
     return;
   initialized = true;
-  InitScriptResources();
   if (Handler())
     Handler()->OnWebKitInitialized();
 }

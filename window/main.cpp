@@ -35,6 +35,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
   BindEvents();
   BindDeveloperCommands();
   BindDomHook();
+  BindNavigation();
   resize(DesignWidth, DesignHeight);
   setWindowState(Qt::WindowMaximized);
   FormCreate();

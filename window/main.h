@@ -4,8 +4,11 @@
 
 #include <QMainWindow>
 
+class IBeforeDownloadCallback;
 class IBrowser;
+class IDownloadItem;
 class IFrame;
+class IRequest;
 class QMenu;
 class QMenuBar;
 class TAction;
@@ -72,6 +75,32 @@ private:
 
   void FormCreate();
   void Exit1Click();
+
+  // Navigation and page events
+  void BindNavigation();
+  void actPrevExecute();
+  void actPrevUpdate();
+  void actNextExecute();
+  void actNextUpdate();
+  void actHomeExecute();
+  void actHomeUpdate();
+  void actReloadExecute();
+  void actReloadUpdate();
+  void actGoToExecute();
+  void edAddressKeyPress(QChar &Key);
+  bool IsMainBrowser(IBrowser *browser, IFrame *frame) const;
+  void crmAddressChange(IBrowser *browser, IFrame *frame, const QString &url);
+  void crmTitleChange(IBrowser *browser, const QString &title);
+  void crmStatusMessage(IBrowser *browser, const QString &value);
+  void crmLoadStart(IBrowser *browser, IFrame *frame);
+  void crmLoadEnd(IBrowser *browser, IFrame *frame, int httpStatusCode);
+  void crmBeforePopup(IBrowser *browser, IFrame *frame, const QString &targetUrl, bool &Result);
+  void crmBeforeResourceLoad(IBrowser *browser, IFrame *frame, IRequest *request, bool &Result);
+  void crmBeforeDownload(IBrowser *browser, IDownloadItem *downloadItem,
+                         const QString &suggestedName, IBeforeDownloadCallback *callback);
+  void crmDownloadUpdated(IBrowser *browser, IDownloadItem *downloadItem);
+  void FormCloseQuery(bool &CanClose);
+  void closeEvent(QCloseEvent *event) override;
 
   // Developer and test commands
   void BindDeveloperCommands();

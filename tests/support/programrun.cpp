@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <signal.h>
 
@@ -80,6 +81,7 @@ QList<qint64> ProgramRun::Descendants() const {
 }
 
 int ProgramRun::CloseAndWait(int timeoutMs) {
+  QTest::qWaitFor([this] { return MainWindow() != 0; }, 10000);
   if (const uint32_t window = MainWindow())
     X11Windows::RequestClose(window);
   if (!FProcess.waitForFinished(timeoutMs) || FProcess.exitStatus() != QProcess::NormalExit)

@@ -125,6 +125,25 @@ private slots:
     QVERIFY(form.isVisible());
   }
 
+  void navigationButtonsFollowTheBrowser() {
+    TMainForm form;
+    QVERIFY(!form.crm->Browser());
+    QVERIFY(!form.actPrev->isEnabled());
+    QVERIFY(!form.actNext->isEnabled());
+    for (TAction *action : {form.actHome, form.actReload}) {
+      emit action->Update();
+      QVERIFY(!action->isEnabled());
+    }
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.crm->Browser());
+    form.ActionList->UpdateVisibleActions();
+    QVERIFY(form.actHome->isEnabled());
+    QVERIFY(form.actReload->isEnabled());
+    QVERIFY(!form.actPrev->isEnabled());
+    QVERIFY(!form.actNext->isEnabled());
+  }
+
   void exitClosesTheWindow() {
     FForm->Exit1->trigger();
     QTRY_VERIFY(!FForm->isVisible());

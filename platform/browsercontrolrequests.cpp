@@ -1,0 +1,44 @@
+#include "platform/browser.h"
+#include "platform/browsercontrol.h"
+#include "platform/downloaditem.h"
+#include "platform/requestinterceptor.h"
+#include "platform/runtime.h"
+#include "platform/webpage.h"
+
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineProfile>
+
+void TBrowserControl::BindRequestEvents() {
+  IBrowser *browser = FBrowser.get();
+  IFrame *frame = browser->GetMainFrame();
+  connect(FPage, &QWebEnginePage::newWindowRequested, this,
+          [this, browser, frame](QWebEngineNewWindowRequest &request) {
+            bool result = false;
+            emit OnBeforePopup(browser, frame, request.requestedUrl().toString(), result);
+          });
+  FPage->setUrlRequestInterceptor(new TRequestInterceptor(
+      [this, browser, frame](IRequest &request) {
+        bool result = false;
+        emit OnBeforeResourceLoad(browser, frame, &request, result);
+        return result;
+      },
+      FPage));
+  // Downloads are the profile's; each control takes those of its own page.
+  connect(Runtime::Profile(), &QWebEngineProfile::downloadRequested, this,
+          [this, browser](QWebEngineDownloadRequest *download) {
+            if (download->page() != FPage)
+              return;
+            IDownloadItem item(download);
+            IBeforeDownloadCallback callback(download, window());
+            emit OnBeforeDownload(browser, &item, download->suggestedFileName(), &callback);
+            // Progress counts from the moment the download's target is decided.
+            const auto updated = [this, browser, download] {
+              IDownloadItem item(download);
+              emit OnDownloadUpdated(browser, &item);
+            };
+            connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, updated);
+            connect(download, &QWebEngineDownloadRequest::stateChanged, this, updated);
+            updated();
+          });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QWebEngineDownloadRequest;
+class QWidget;
+
+// A download of the runtime, valid only during the event that hands it out.
+class IDownloadItem {
+public:
+  explicit IDownloadItem(QWebEngineDownloadRequest *download) : FDownload(download) {}
+
+  bool IsInProgress() const;
+  // -1 while the total size is unknown.
+  int GetPercentComplete() const;
+
+private:
+  QWebEngineDownloadRequest *FDownload;
+};
+
+// Decides where a requested download goes. A download that is not continued during the event
+// is cancelled.
+class IBeforeDownloadCallback {
+public:
+  IBeforeDownloadCallback(QWebEngineDownloadRequest *download, QWidget *dialogParent)
+      : FDownload(download), FDialogParent(dialogParent) {}
+
+  // Continues the download to downloadPath. With showDialog, a save dialog first proposes that
+  // path; the download goes where the user chose, or is cancelled with the dialog.
+  void Cont(const QString &downloadPath, bool showDialog);
+
+private:
+  QWebEngineDownloadRequest *FDownload;
+  QWidget *FDialogParent;
+};

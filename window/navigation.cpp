@@ -1,0 +1,175 @@
+#include "window/main.h"
+
+#include "platform/browser.h"
+#include "platform/browsercontrol.h"
+#include "platform/downloaditem.h"
+#include "platform/request.h"
+#include "platform/urlparts.h"
+#include "window/action.h"
+#include "window/downloadname.h"
+#include "window/edit.h"
+#include "window/statusbar.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+const QString HomeHost = QStringLiteral("home");
+const QString PublicHost = QStringLiteral(QUILLMERE_HOME_HOST);
+
+// Addresses that only pages of these schemes may open.
+bool IsLocalScheme(const TUrlParts &parts) {
+  return parts.scheme == QLatin1String("local") || parts.scheme == QLatin1String("file");
+}
+
+} // namespace
+
+void TMainForm::BindNavigation() {
+  connect(actPrev, &QAction::triggered, this, &TMainForm::actPrevExecute);
+  connect(actPrev, &TAction::Update, this, &TMainForm::actPrevUpdate);
+  connect(actNext, &QAction::triggered, this, &TMainForm::actNextExecute);
+  connect(actNext, &TAction::Update, this, &TMainForm::actNextUpdate);
+  connect(actHome, &QAction::triggered, this, &TMainForm::actHomeExecute);
+  connect(actHome, &TAction::Update, this, &TMainForm::actHomeUpdate);
+  connect(actReload, &QAction::triggered, this, &TMainForm::actReloadExecute);
+  connect(actReload, &TAction::Update, this, &TMainForm::actReloadUpdate);
+  connect(actGoTo, &QAction::triggered, this, &TMainForm::actGoToExecute);
+  connect(edAddress, &TEdit::OnKeyPress, this, &TMainForm::edAddressKeyPress);
+  connect(crm, &TBrowserControl::OnAddressChange, this, &TMainForm::crmAddressChange);
+  connect(crm, &TBrowserControl::OnTitleChange, this, &TMainForm::crmTitleChange);
+  connect(crm, &TBrowserControl::OnStatusMessage, this, &TMainForm::crmStatusMessage);
+  connect(crm, &TBrowserControl::OnLoadStart, this, &TMainForm::crmLoadStart);
+  connect(crm, &TBrowserControl::OnLoadEnd, this, &TMainForm::crmLoadEnd);
+  connect(crm, &TBrowserControl::OnBeforePopup, this, &TMainForm::crmBeforePopup);
+  connect(crm, &TBrowserControl::OnBeforeResourceLoad, this, &TMainForm::crmBeforeResourceLoad);
+  connect(crm, &TBrowserControl::OnBeforeDownload, this, &TMainForm::crmBeforeDownload);
+  connect(crm, &TBrowserControl::OnDownloadUpdated, this, &TMainForm::crmDownloadUpdated);
+}
+
+void TMainForm::actPrevExecute() {
+  if (IBrowser *browser = crm->Browser())
+    browser->GoBack();
+}
+
+void TMainForm::actPrevUpdate() {
+  IBrowser *browser = crm->Browser();
+  actPrev->setEnabled(browser && browser->CanGoBack());
+}
+
+void TMainForm::actNextExecute() {
+  if (IBrowser *browser = crm->Browser())
+    browser->GoForward();
+}
+
+void TMainForm::actNextUpdate() {
+  IBrowser *browser = crm->Browser();
+  actNext->setEnabled(browser && browser->CanGoForward());
+}
+
+void TMainForm::actHomeExecute() {
+  if (IBrowser *browser = crm->Browser())
+    browser->GetMainFrame()->LoadUrl(crm->DefaultUrl());
+}
+
+void TMainForm::actHomeUpdate() { actHome->setEnabled(crm->Browser() != nullptr); }
+
+void TMainForm::actReloadExecute() {
+  IBrowser *browser = crm->Browser();
+  if (!browser)
+    return;
+  if (FLoading)
+    browser->StopLoad();
+  else
+    browser->Reload();
+}
+
+void TMainForm::actReloadUpdate() {
+  actReload->setText(FLoading ? QStringLiteral("X") : QStringLiteral("R"));
+  actReload->setEnabled(crm->Browser() != nullptr);
+}
+
+void TMainForm::actGoToExecute() {
+  if (IBrowser *browser = crm->Browser())
+    browser->GetMainFrame()->LoadUrl(edAddress->text());
+}
+
+void TMainForm::edAddressKeyPress(QChar &Key) {
+  IBrowser *browser = crm->Browser();
+  if (Key != QLatin1Char('\r') || !browser)
+    return;
+  browser->GetMainFrame()->LoadUrl(edAddress->text());
+  // Swallowed: the edit box never sees this Enter.
+  Key = QChar();
+}
+
+bool TMainForm::IsMainBrowser(IBrowser *browser, IFrame *frame) const {
+  return browser && browser->GetIdentifier() == crm->BrowserId() && (!frame || frame->IsMain());
+}
+
+void TMainForm::crmAddressChange(IBrowser *browser, IFrame *frame, const QString &url) {
+  if (IsMainBrowser(browser, frame))
+    edAddress->setText(url);
+}
+
+void TMainForm::crmTitleChange(IBrowser *browser, const QString &title) {
+  if (IsMainBrowser(browser, nullptr))
+    setWindowTitle(title);
+}
+
+void TMainForm::crmStatusMessage(IBrowser *, const QString &value) {
+  StatusBar->SetSimpleText(value);
+}
+
+void TMainForm::crmLoadStart(IBrowser *browser, IFrame *frame) {
+  if (IsMainBrowser(browser, frame))
+    FLoading = true;
+}
+
+void TMainForm::crmLoadEnd(IBrowser *browser, IFrame *frame, int) {
+  if (IsMainBrowser(browser, frame))
+    FLoading = false;
+}
+
+void TMainForm::crmBeforePopup(IBrowser *, IFrame *frame, const QString &targetUrl, bool &Result) {
+  // Loading the target from here would walk around the runtime's rule that only local pages
+  // may open local and file addresses.
+  TUrlParts target;
+  TUrlParts opener;
+  if (ParseUrl(targetUrl, target) &&
+      (!IsLocalScheme(target) || (ParseUrl(frame->GetUrl(), opener) && IsLocalScheme(opener))))
+    crm->Load(targetUrl);
+  Result = true;
+}
+
+void TMainForm::crmBeforeResourceLoad(IBrowser *, IFrame *, IRequest *request, bool &) {
+  TUrlParts parts;
+  if (!ParseUrl(request->GetUrl(), parts))
+    return;
+  if (parts.host != HomeHost)
+    return;
+  parts.host = PublicHost;
+  request->SetUrl(CreateUrl(parts));
+}
+
+void TMainForm::crmBeforeDownload(IBrowser *, IDownloadItem *, const QString &suggestedName,
+                                  IBeforeDownloadCallback *callback) {
+  const QString directory = QCoreApplication::applicationDirPath() + QDir::separator();
+  callback->Cont(directory + BareFileName(suggestedName), true);
+}
+
+void TMainForm::crmDownloadUpdated(IBrowser *, IDownloadItem *downloadItem) {
+  if (downloadItem->IsInProgress())
+    StatusBar->SetSimpleText(QString::number(downloadItem->GetPercentComplete()) + u'%');
+  else
+    StatusBar->SetSimpleText(QString());
+}
+
+void TMainForm::FormCloseQuery(bool &CanClose) { CanClose = true; }
+
+void TMainForm::closeEvent(QCloseEvent *event) {
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  event->setAccepted(canClose);
+}
