@@ -38,14 +38,16 @@ private slots:
     form.crm->Load(FServer.Url("/hover"));
     QTRY_VERIFY_WITH_TIMEOUT(loads > 0, 20000);
     form.actDom->trigger();
-    // The hook arrives asynchronously: real moves between two elements until one shows.
+    // The hook arrives asynchronously: real moves between two elements until one shows. No
+    // links here: hovering one also brings the runtime's status text (its URL), and the status
+    // bar shows whichever comes last.
     QWidget *input = form.crm->focusProxy()->focusProxy();
     for (int attempt = 0; attempt < 50; ++attempt) {
-      QTest::mouseMove(input, attempt % 2 == 0 ? Link : Body);
-      if (QTest::qWaitFor([&] { return form.StatusBar->SimpleText() == LinkPath; }, 200))
+      QTest::mouseMove(input, attempt % 2 == 0 ? Other : Body);
+      if (QTest::qWaitFor([&] { return form.StatusBar->SimpleText() == OtherPath; }, 200))
         break;
     }
-    QCOMPARE(form.StatusBar->SimpleText(), LinkPath);
+    QCOMPARE(form.StatusBar->SimpleText(), OtherPath);
     QTest::mouseMove(input, Body);
     QTRY_COMPARE(form.StatusBar->SimpleText(), BodyPath);
     QTest::mouseMove(input, Other);

@@ -2,6 +2,7 @@
 
 #include "tests/support/x11windows.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -81,10 +82,17 @@ QList<qint64> ProgramRun::Descendants() const {
 }
 
 int ProgramRun::CloseAndWait(int timeoutMs) {
-  QTest::qWaitFor([this] { return MainWindow() != 0; }, 10000);
-  if (const uint32_t window = MainWindow())
-    X11Windows::RequestClose(window);
-  if (!FProcess.waitForFinished(timeoutMs) || FProcess.exitStatus() != QProcess::NormalExit)
+  if (!QTest::qWaitFor([this] { return MainWindow() != 0; }, 10000))
+    return -1;
+  // A request that reaches the window while it is still being set up can go unanswered, as
+  // with a window manager: ask again until the program ends.
+  QDeadlineTimer deadline(timeoutMs);
+  while (FProcess.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+    if (const uint32_t window = MainWindow())
+      X11Windows::RequestClose(window);
+    FProcess.waitForFinished(2000);
+  }
+  if (FProcess.state() != QProcess::NotRunning || FProcess.exitStatus() != QProcess::NormalExit)
     return -1;
   return FProcess.exitCode();
 }
