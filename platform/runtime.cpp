@@ -95,6 +95,9 @@ void ApplySettings(int &argc, char **&argv, const TRuntimeSettings &settings) {
   }
   // Software compositing: the GPU process fails intermittently on machines without a GPU.
   flags.Append("--disable-gpu");
+  // With the GPU off, the view's software scene graph spares the OpenGL stack (about 40 MiB).
+  if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+    qputenv("QT_QUICK_BACKEND", "software");
   // Shader caches would otherwise be written under ~/.cache.
   qputenv("QT_DISABLE_SHADER_DISK_CACHE", "1");
   qputenv("MESA_SHADER_CACHE_DISABLE", "true");
