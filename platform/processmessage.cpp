@@ -6,14 +6,6 @@ QString IListValue::GetString(int index) const {
   return FValues[index].toString();
 }
 
-void IListValue::SetString(int index, const QString &value) {
-  if (index < 0)
-    return;
-  while (FValues.size() <= index)
-    FValues.append(QString());
-  FValues[index] = value;
-}
-
 namespace TProcessMessage {
 
 std::shared_ptr<IProcessMessage> New(const QString &name) {

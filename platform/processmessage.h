@@ -14,11 +14,8 @@ class IListValue {
 public:
   explicit IListValue(QVariantList values = {}) : FValues(std::move(values)) {}
 
-  int GetSize() const { return static_cast<int>(FValues.size()); }
   // Empty when there is no string at index.
   QString GetString(int index) const;
-  // Grows the list with empty strings up to index.
-  void SetString(int index, const QString &value);
 
   const QVariantList &Values() const { return FValues; }
 
