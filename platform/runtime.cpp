@@ -96,8 +96,13 @@ void ApplySettings(int &argc, char **&argv, const TRuntimeSettings &settings) {
   // Software compositing: the GPU process fails intermittently on machines without a GPU.
   flags.Append("--disable-gpu");
   // With the GPU off, the view's software scene graph spares the OpenGL stack (about 40 MiB).
-  if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+  if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) {
     qputenv("QT_QUICK_BACKEND", "software");
+    // Nothing draws with OpenGL then, yet the runtime still makes a context to share; without an
+    // X11 GL integration the driver stack (Mesa, LLVM: about 35 MiB) is never loaded.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+      qputenv("QT_XCB_GL_INTEGRATION", "none");
+  }
   // Shader caches would otherwise be written under ~/.cache.
   qputenv("QT_DISABLE_SHADER_DISK_CACHE", "1");
   qputenv("MESA_SHADER_CACHE_DISABLE", "true");

@@ -96,6 +96,24 @@ private slots:
     QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
   }
 
+  // Pages are drawn in software: an OpenGL driver would only cost memory (Mesa and LLVM).
+  void noProcessLoadsAnOpenGLDriver() {
+    ProgramRun run;
+    run.Start(ProgramRun::Environment(FServer->Port()));
+    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
+    QList<qint64> processes = run.Descendants();
+    processes << run.Pid();
+    for (qint64 pid : std::as_const(processes)) {
+      QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+      if (!maps.open(QIODevice::ReadOnly))
+        continue; // a short-lived helper that has ended
+      const QByteArray mapped = maps.readAll();
+      QVERIFY2(!mapped.contains("/dri/") && !mapped.contains("libLLVM"),
+               CommandLineOf(pid).constData());
+    }
+    QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
+  }
+
   void subProcessesExitWithZero() {
     QTemporaryDir traceDir;
     const QString trace = traceDir.filePath(QStringLiteral("trace"));
