@@ -24,6 +24,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int Timeout = 120000;
@@ -33,7 +35,17 @@ constexpr qint64 HugeFileSize = qint64(4) << 30;
 
 double Ratio(double ours, double theirs) { return theirs > 0 ? ours / theirs : 0; }
 
-int OpenDescriptors() { return QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot).size(); }
+// This process's open descriptors and what each refers to.
+QMap<QString, QString> OpenDescriptors() {
+  QMap<QString, QString> targets;
+  const QDir::Filters all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+  for (const QString &fd : QDir("/proc/self/fd").entryList(all)) {
+    char target[4096];
+    const ssize_t length = readlink(qPrintable("/proc/self/fd/" + fd), target, sizeof target);
+    targets.insert(fd, QString::fromLocal8Bit(target, std::max<ssize_t>(length, 0)));
+  }
+  return targets;
+}
 
 // Waits in an event loop that never sleeps: a waiting loop that sleeps between rounds would slow
 // down every request the window's thread takes part in, and so the figures.
@@ -102,7 +114,7 @@ void ListingFigures(QWebEngineView &view, const QString &base, int entries,
   const bool complete = WaitFor(
       page, QStringLiteral("document.querySelectorAll('#table tr').length == %1").arg(entries + 2));
   const double ours = Elapsed(timer);
-  const double oursPss = TreePssMiB(QCoreApplication::applicationPid());
+  const TTreePss oursMemory = TreePss(QCoreApplication::applicationPid());
   const QStringList phases =
       Eval(page, "var t = performance.getEntriesByType('navigation')[0];"
                  "[t.responseStart, t.responseEnd, t.domContentLoadedEventEnd, t.loadEventEnd]"
@@ -110,10 +122,10 @@ void ListingFigures(QWebEngineView &view, const QString &base, int entries,
           .toString()
           .split(' ');
   std::printf("listing %d entries: local:// %.2f s%s (response from %s s to %s s, parsed by %s s,"
-              " loaded %s s), memory %.0f MiB PSS of the program's process tree\n",
+              " loaded %s s), memory %s\n",
               entries, ours, complete ? "" : " INCOMPLETE", qPrintable(phases.value(0)),
               qPrintable(phases.value(1)), qPrintable(phases.value(2)), qPrintable(phases.value(3)),
-              oursPss);
+              qPrintable(oursMemory.Text()));
   Load(page, "about:blank");
 
   if (!ChromiumInstalled())
@@ -128,11 +140,11 @@ void ListingFigures(QWebEngineView &view, const QString &base, int entries,
   }
   const double theirs = chromium.seconds - chromiumEmpty.seconds;
   std::printf("listing %d entries: Chromium file:// %.2f s (%.2f s to its dump, less %.2f s for an "
-              "empty directory; %lld rows), memory %.0f MiB PSS of its process tree at the dump\n",
+              "empty directory; %lld rows), memory at the dump %s\n",
               entries, theirs, chromium.seconds, chromiumEmpty.seconds,
-              chromium.result.count("<tr") - 1LL, chromium.pssMiB);
+              chromium.result.count("<tr") - 1LL, qPrintable(chromium.memory.Text()));
   std::printf("listing %d entries: ratio ours / Chromium: time %.3f, memory %.2f\n", entries,
-              Ratio(ours, theirs), Ratio(oursPss, chromium.pssMiB));
+              Ratio(ours, theirs), Ratio(oursMemory.totalMiB, chromium.memory.totalMiB));
 }
 
 void ThroughputFigure(QWebEnginePage &page, const QString &base) {
@@ -230,24 +242,33 @@ void ManyFilesFigure(QWebEnginePage &page, const QString &base) {
     file.write(QByteArray::number(i));
   }
   Load(page, "local://c" + path + '/');
-  const int descriptors = OpenDescriptors();
-  QElapsedTimer timer;
-  timer.start();
-  Eval(page, "window.intact = 0; window.answered = 0;"
-             "for (let i = 0; i < 1000; ++i) { const x = new XMLHttpRequest();"
-             "  x.open('GET', i + '.txt');"
-             "  x.onloadend = function () { ++answered; if (x.responseText == String(i)) "
-             "++intact; }; x.send(); }");
-  WaitFor(page, "window.answered == 1000");
-  const double seconds = Elapsed(timer);
-  QElapsedTimer closing;
-  closing.start();
-  while (OpenDescriptors() > descriptors && closing.elapsed() < 10000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  const bool closed = OpenDescriptors() <= descriptors;
-  std::printf("1000 files at once: %d intact in %.2f s; descriptors %d before, %d after (%s)\n",
-              Eval(page, "window.intact").toInt(), seconds, descriptors, OpenDescriptors(),
-              closed ? "back to start" : "NOT back to start");
+  const QMap<QString, QString> start = OpenDescriptors();
+  // Twice: a descriptor the runtime opens once and keeps shows after the first round only, a leak
+  // after every round.
+  for (int round = 1; round <= 2; ++round) {
+    QElapsedTimer timer;
+    timer.start();
+    Eval(page, "window.intact = 0; window.answered = 0;"
+               "for (let i = 0; i < 1000; ++i) { const x = new XMLHttpRequest();"
+               "  x.open('GET', i + '.txt');"
+               "  x.onloadend = function () { ++answered; if (x.responseText == String(i)) "
+               "++intact; }; x.send(); }");
+    WaitFor(page, "window.answered == 1000");
+    const double seconds = Elapsed(timer);
+    QElapsedTimer closing;
+    closing.start();
+    while (OpenDescriptors().size() > start.size() && closing.elapsed() < 10000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QStringList added;
+    const QMap<QString, QString> now = OpenDescriptors();
+    for (auto it = now.begin(); it != now.end(); ++it)
+      if (start.value(it.key()) != it.value())
+        added << it.value();
+    std::printf("1000 files at once, round %d: %d intact in %.2f s; descriptors %lld before, %lld "
+                "after%s%s\n",
+                round, Eval(page, "window.intact").toInt(), seconds, start.size(), now.size(),
+                added.isEmpty() ? "" : ", new: ", qPrintable(added.join(", ")));
+  }
   Load(page, "about:blank");
 }
 
@@ -264,6 +285,8 @@ int main(int argc, char *argv[]) {
       sizes << argument.toInt();
   if (sizes.isEmpty())
     sizes = {10000, 100000};
+  // Each line as it is measured: a run cut short still shows what it had.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   QTemporaryDir base;
   {
     // Shown as the program shows its pages, so that both sides lay out and paint what they load.

@@ -1,6 +1,5 @@
 #include "chromium.h"
 
-#include "processmemory.h"
 #include "tests/support/httpserver.h"
 
 #include <QElapsedTimer>
@@ -50,7 +49,7 @@ TChromiumRun ChromiumDumpDom(const QString &url, int timeoutMs) {
   if (process.bytesAvailable() > 0) {
     run.answered = true;
     run.seconds = timer.elapsed() / 1000.0;
-    run.pssMiB = TreePssMiB(process.processId());
+    run.memory = TreePss(process.processId());
     process.waitForFinished(timeoutMs);
     run.result = process.readAllStandardOutput();
   }
@@ -69,7 +68,7 @@ TChromiumRun ChromiumUntilRequest(const QString &url, TestHttpServer &server, in
   if (requests.wait(timeoutMs)) {
     run.answered = true;
     run.seconds = timer.elapsed() / 1000.0;
-    run.pssMiB = TreePssMiB(process.processId());
+    run.memory = TreePss(process.processId());
     run.result = requests.first().first().toByteArray();
   }
   Stop(process);

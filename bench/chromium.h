@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processmemory.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,7 +11,7 @@ class TestHttpServer;
 struct TChromiumRun {
   bool answered = false; // the result came before the time limit
   double seconds = 0;    // from the start of the process to the result, start-up included
-  double pssMiB = 0;     // the process tree when the result came
+  TTreePss memory;       // the process tree when the result came
   QByteArray result;     // the dumped document, or the target the page requested
 };
 

@@ -37,17 +37,26 @@ qint64 PssKiB(qint64 pid) {
 
 } // namespace
 
-double TreePssMiB(qint64 root) {
+TTreePss TreePss(qint64 root) {
   const std::multimap<qint64, qint64> children = ChildrenByParent();
-  qint64 kib = 0;
+  TTreePss tree;
+  tree.rootMiB = PssKiB(root) / 1024.0;
   QList<qint64> pending = {root};
   while (!pending.isEmpty()) {
     const qint64 pid = pending.takeLast();
-    kib += PssKiB(pid);
+    tree.totalMiB += PssKiB(pid) / 1024.0;
+    ++tree.processes;
     for (auto [it, end] = children.equal_range(pid); it != end; ++it)
       pending << it->second;
   }
-  return kib / 1024.0;
+  return tree;
+}
+
+QString TTreePss::Text() const {
+  return QStringLiteral("%1 MiB PSS over %2 processes (%3 MiB in the first)")
+      .arg(totalMiB, 0, 'f', 0)
+      .arg(processes)
+      .arg(rootMiB, 0, 'f', 0);
 }
 
 double OwnRssMiB() {
