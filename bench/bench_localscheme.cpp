@@ -1,54 +1,51 @@
-// Measures the local scheme against Chromium's file:// on the same work. Prints one line per
-// figure. Run from the build directory: xvfb-run -a ./bench/bench_localscheme [entries...]
+// Measures the local scheme against Debian's Chromium showing the same work through file://, side
+// by side in one run, and prints each figure with its ratio ours / Chromium. Run from the build
+// directory: xvfb-run -a ./bench/bench_localscheme [entries...]
+#include "chromium.h"
+#include "processmemory.h"
+
+#include "localscheme/listing.h"
 #include "platform/runtime.h"
 #include "startup/runtimestartup.h"
+#include "tests/support/httpserver.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
 
 #include <cstdio>
-#include <map>
+
+#include <unistd.h>
 
 namespace {
 
 constexpr int Timeout = 120000;
+// Chromium needs minutes for 100,000 entries; a run that takes longer is reported as such.
+constexpr int ChromiumListingTimeout = 900000;
+constexpr qint64 HugeFileSize = qint64(4) << 30;
 
-// Resident memory in MiB of a process and all its descendants.
-double TreeRssMiB(qint64 root) {
-  std::multimap<qint64, qint64> children;
-  std::map<qint64, qint64> rssPages;
-  for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
-    bool isPid = false;
-    const qint64 pid = entry.toLongLong(&isPid);
-    QFile stat("/proc/" + entry + "/stat");
-    if (!isPid || !stat.open(QIODevice::ReadOnly))
-      continue;
-    const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
-    if (fields.size() > 22) {
-      children.insert({fields[1].toLongLong(), pid});
-      rssPages[pid] = fields[21].toLongLong();
-    }
+double Ratio(double ours, double theirs) { return theirs > 0 ? ours / theirs : 0; }
+
+// This process's open descriptors and what each refers to.
+QMap<QString, QString> OpenDescriptors() {
+  QMap<QString, QString> targets;
+  const QDir::Filters all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+  for (const QString &fd : QDir("/proc/self/fd").entryList(all)) {
+    char target[4096];
+    const ssize_t length = readlink(qPrintable("/proc/self/fd/" + fd), target, sizeof target);
+    targets.insert(fd, QString::fromLocal8Bit(target, std::max<ssize_t>(length, 0)));
   }
-  double pages = 0;
-  QList<qint64> pending = {root};
-  while (!pending.isEmpty()) {
-    const qint64 pid = pending.takeLast();
-    pages += rssPages[pid];
-    for (auto [it, end] = children.equal_range(pid); it != end; ++it)
-      pending << it->second;
-  }
-  return pages * 4096 / (1024 * 1024);
+  return targets;
 }
-
-int OpenDescriptors() { return QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot).size(); }
 
 // Waits in an event loop that never sleeps: a waiting loop that sleeps between rounds would slow
 // down every request the window's thread takes part in, and so the figures.
@@ -93,33 +90,61 @@ QString MakeDirectory(const QString &base, int entries) {
   return path;
 }
 
-void ListingFigures(QWebEnginePage &page, const QString &base, int entries) {
+double Elapsed(const QElapsedTimer &timer) { return timer.nsecsElapsed() / 1e9; }
+
+// Both sides are timed from the request for the page until it holds every row, each counted in
+// its own way: ours by polling the live page, Chromium's by its dump of the loaded page minus the
+// same dump of an empty directory (its start-up and shut-down of a page).
+void ListingFigures(QWebEngineView &view, const QString &base, int entries,
+                    const TChromiumRun &chromiumEmpty) {
+  QWebEnginePage &page = *view.page();
   const QString path = MakeDirectory(base, entries);
+
   QElapsedTimer timer;
   timer.start();
-  Load(page, "local://c" + path + '/');
-  WaitFor(page,
-          QStringLiteral("document.querySelectorAll('#table tr').length == %1").arg(entries + 2));
-  std::printf("listing %d entries: local:// %.2f s, memory %.0f MiB\n", entries,
-              timer.elapsed() / 1000.0, TreeRssMiB(QCoreApplication::applicationPid()));
+  QByteArray body;
+  WriteListing(body, path, QFile::encodeName(path));
+  std::printf("listing %d entries: page assembly %.3f s, %.1f MiB\n", entries, Elapsed(timer),
+              body.size() / 1048576.0);
+  body.clear();
+  body.squeeze();
 
-  const QString chromium = QStandardPaths::findExecutable("chromium");
-  if (chromium.isEmpty())
-    return;
-  QTemporaryDir profile;
-  QProcess process;
   timer.restart();
-  process.start(chromium,
-                {"--headless", "--no-sandbox", "--disable-gpu", "--user-data-dir=" + profile.path(),
-                 "--dump-dom", "file://" + path + '/'});
-  process.waitForStarted();
-  double peak = 0;
-  while (!process.waitForFinished(100))
-    peak = std::max(peak, TreeRssMiB(process.processId()));
-  const int rows = process.readAllStandardOutput().count("<tr");
-  std::printf("listing %d entries: Chromium file:// %.2f s (%d rows, start-up included), peak "
-              "memory %.0f MiB\n",
-              entries, timer.elapsed() / 1000.0, rows, peak);
+  Load(page, "local://c" + path + '/');
+  const bool complete = WaitFor(
+      page, QStringLiteral("document.querySelectorAll('#table tr').length == %1").arg(entries + 2));
+  const double ours = Elapsed(timer);
+  const TTreePss oursMemory = TreePss(QCoreApplication::applicationPid());
+  const QStringList phases =
+      Eval(page, "var t = performance.getEntriesByType('navigation')[0];"
+                 "[t.responseStart, t.responseEnd, t.domContentLoadedEventEnd, t.loadEventEnd]"
+                 ".map(function (v) { return (v / 1000).toFixed(2); }).join(' ')")
+          .toString()
+          .split(' ');
+  std::printf("listing %d entries: local:// %.2f s%s (response from %s s to %s s, parsed by %s s,"
+              " loaded %s s), memory %s\n",
+              entries, ours, complete ? "" : " INCOMPLETE", qPrintable(phases.value(0)),
+              qPrintable(phases.value(1)), qPrintable(phases.value(2)), qPrintable(phases.value(3)),
+              qPrintable(oursMemory.Text()));
+  Load(page, "about:blank");
+
+  if (!ChromiumInstalled())
+    return;
+  const TChromiumRun chromium = ChromiumDumpDom("file://" + path + '/', ChromiumListingTimeout);
+  if (!chromium.answered) {
+    std::printf("listing %d entries: Chromium file:// gave no page within %d s: time ratio below "
+                "%.3f\n",
+                entries, ChromiumListingTimeout / 1000,
+                Ratio(ours, ChromiumListingTimeout / 1000.0));
+    return;
+  }
+  const double theirs = chromium.seconds - chromiumEmpty.seconds;
+  std::printf("listing %d entries: Chromium file:// %.2f s (%.2f s to its dump, less %.2f s for an "
+              "empty directory; %lld rows), memory at the dump %s\n",
+              entries, theirs, chromium.seconds, chromiumEmpty.seconds,
+              chromium.result.count("<tr") - 1LL, qPrintable(chromium.memory.Text()));
+  std::printf("listing %d entries: ratio ours / Chromium: time %.3f, memory %.2f\n", entries,
+              Ratio(ours, theirs), Ratio(oursMemory.totalMiB, chromium.memory.totalMiB));
 }
 
 void ThroughputFigure(QWebEnginePage &page, const QString &base) {
@@ -130,19 +155,82 @@ void ThroughputFigure(QWebEnginePage &page, const QString &base) {
   for (int i = 0; i < 256; ++i)
     file.write(block);
   file.close();
-  Load(page, "local://c" + base + '/');
-  const double before = TreeRssMiB(QCoreApplication::applicationPid());
+  QFile::copy(QStringLiteral(BENCH_SOURCE_DIR "/xhrpage.html"), base + "/xhrpage.html");
+
+  // Both pages time the read themselves, from send() to the end of the response.
+  Load(page, "local://c" + base + "/xhrpage.html");
+  WaitFor(page, "window.readResult");
+  const QStringList ours = Eval(page, "readResult").toString().split(' ');
+  const double oursRate = 256 / (ours.value(1).toDouble() / 1000);
+  std::printf("256 MiB by XHR: local:// %.0f MiB/s (%s bytes)\n", oursRate,
+              qPrintable(ours.value(0)));
+  Load(page, "about:blank");
+
+  if (ChromiumInstalled()) {
+    TestHttpServer server;
+    const TChromiumRun chromium = ChromiumUntilRequest(
+        "file://" + base + "/xhrpage.html#" + server.Url("/result"), server, Timeout);
+    const QStringList theirs =
+        QUrl::fromPercentEncoding(chromium.result.mid(chromium.result.indexOf('?') + 1)).split(' ');
+    const double theirRate = 256 / (theirs.value(1).toDouble() / 1000);
+    std::printf("256 MiB by XHR: Chromium file:// %.0f MiB/s (%s bytes)%s\n", theirRate,
+                qPrintable(theirs.value(0)), chromium.answered ? "" : " NO ANSWER");
+    std::printf("256 MiB by XHR: ratio ours / Chromium: throughput %.2f\n",
+                Ratio(oursRate, theirRate));
+  }
+  QFile::remove(path);
+}
+
+// A 4 GiB file (sparse, so that it costs no disk to make) downloaded through local:// while a
+// 10 ms timer on the window's thread records its largest gap.
+void HugeFileFigure(QWebEnginePage &page, const QString &base) {
+  const QString source = base + "/huge.bin";
+  const QString target = base + "/downloads";
+  if (QStorageInfo(base).bytesAvailable() < HugeFileSize * 2) {
+    std::printf("4 GiB download: skipped, less than 8 GiB free in %s\n", qPrintable(base));
+    return;
+  }
+  QFile file(source);
+  file.open(QIODevice::WriteOnly);
+  file.resize(HugeFileSize);
+  file.close();
+  QDir().mkpath(target);
+
+  QWebEngineDownloadRequest *download = nullptr;
+  QObject context;
+  QObject::connect(page.profile(), &QWebEngineProfile::downloadRequested, &context,
+                   [&](QWebEngineDownloadRequest *request) {
+                     request->setDownloadDirectory(target);
+                     request->setDownloadFileName(QStringLiteral("huge.bin"));
+                     request->accept();
+                     download = request;
+                   });
+  const double before = OwnRssMiB();
+  double peak = before;
+  qint64 largestGap = 0;
+  QElapsedTimer sinceTick;
+  QTimer ticks;
+  QObject::connect(&ticks, &QTimer::timeout, &context, [&] {
+    largestGap = std::max(largestGap, sinceTick.restart());
+    peak = std::max(peak, OwnRssMiB());
+  });
   QElapsedTimer timer;
   timer.start();
-  Eval(page, "window.size = -1; var x = new XMLHttpRequest(); x.open('GET', 'big.bin');"
-             "x.responseType = 'arraybuffer';"
-             "x.onload = function () { window.size = x.response.byteLength; }; x.send();");
-  WaitFor(page, "window.size >= 0");
-  const double seconds = timer.elapsed() / 1000.0;
-  std::printf("256 MiB by XHR: %.0f MiB/s (%lld bytes), memory %.0f -> %.0f MiB\n", 256 / seconds,
-              Eval(page, "window.size").toLongLong(), before,
-              TreeRssMiB(QCoreApplication::applicationPid()));
-  QFile::remove(path);
+  sinceTick.start();
+  ticks.start(10);
+  page.download(QUrl("local://c" + source));
+  while (!(download && download->isFinished()) && timer.elapsed() < 10 * Timeout)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  ticks.stop();
+  const double seconds = Elapsed(timer);
+  const qint64 received = download ? download->receivedBytes() : 0;
+  std::printf("4 GiB download: %lld bytes (%s) in %.1f s, %.0f MiB/s; browser process memory "
+              "%.0f -> peak %.0f MiB (growth %.0f MiB, target < 64); largest gap of a 10 ms timer "
+              "on the window's thread %lld ms\n",
+              received, received == HugeFileSize ? "complete" : "INCOMPLETE", seconds,
+              received / 1048576.0 / seconds, before, peak, peak - before, largestGap);
+  QFile::remove(source);
+  QDir(target).removeRecursively();
 }
 
 void ManyFilesFigure(QWebEnginePage &page, const QString &base) {
@@ -154,24 +242,34 @@ void ManyFilesFigure(QWebEnginePage &page, const QString &base) {
     file.write(QByteArray::number(i));
   }
   Load(page, "local://c" + path + '/');
-  const int descriptors = OpenDescriptors();
-  QElapsedTimer timer;
-  timer.start();
-  Eval(page, "window.intact = 0; window.answered = 0;"
-             "for (let i = 0; i < 1000; ++i) { const x = new XMLHttpRequest();"
-             "  x.open('GET', i + '.txt');"
-             "  x.onloadend = function () { ++answered; if (x.responseText == String(i)) "
-             "++intact; }; x.send(); }");
-  WaitFor(page, "window.answered == 1000");
-  const double seconds = timer.elapsed() / 1000.0;
-  QElapsedTimer closing;
-  closing.start();
-  while (OpenDescriptors() > descriptors && closing.elapsed() < 10000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  const bool closed = OpenDescriptors() <= descriptors;
-  std::printf("1000 files at once: %d intact in %.2f s; descriptors %d before, %d after (%s)\n",
-              Eval(page, "window.intact").toInt(), seconds, descriptors, OpenDescriptors(),
-              closed ? "back to start" : "NOT back to start");
+  const QMap<QString, QString> start = OpenDescriptors();
+  // Twice: a descriptor the runtime opens once and keeps shows after the first round only, a leak
+  // after every round.
+  for (int round = 1; round <= 2; ++round) {
+    QElapsedTimer timer;
+    timer.start();
+    Eval(page, "window.intact = 0; window.answered = 0;"
+               "for (let i = 0; i < 1000; ++i) { const x = new XMLHttpRequest();"
+               "  x.open('GET', i + '.txt');"
+               "  x.onloadend = function () { ++answered; if (x.responseText == String(i)) "
+               "++intact; }; x.send(); }");
+    WaitFor(page, "window.answered == 1000");
+    const double seconds = Elapsed(timer);
+    QElapsedTimer closing;
+    closing.start();
+    while (OpenDescriptors().size() > start.size() && closing.elapsed() < 10000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QStringList added;
+    const QMap<QString, QString> now = OpenDescriptors();
+    for (auto it = now.begin(); it != now.end(); ++it)
+      if (start.value(it.key()) != it.value())
+        added << it.value();
+    std::printf("1000 files at once, round %d: %d intact in %.2f s; descriptors %lld before, %lld "
+                "after%s%s\n",
+                round, Eval(page, "window.intact").toInt(), seconds, start.size(), now.size(),
+                added.isEmpty() ? "" : ", new: ", qPrintable(added.join(", ")));
+  }
+  Load(page, "about:blank");
 }
 
 } // namespace
@@ -187,13 +285,24 @@ int main(int argc, char *argv[]) {
       sizes << argument.toInt();
   if (sizes.isEmpty())
     sizes = {10000, 100000};
+  // Each line as it is measured: a run cut short still shows what it had.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   QTemporaryDir base;
   {
-    QWebEnginePage page(Runtime::Profile());
-    ManyFilesFigure(page, base.path());
-    ThroughputFigure(page, base.path());
+    // Shown as the program shows its pages, so that both sides lay out and paint what they load.
+    QWebEngineView view(Runtime::Profile());
+    view.resize(1280, 1000);
+    view.show();
+    std::printf("Ours: local:// in this program's runtime (Qt WebEngine), in a shown view; "
+                "Chromium: Debian's chromium --headless on file://, a fresh profile per run.\n");
+    TChromiumRun chromiumEmpty;
+    if (ChromiumInstalled())
+      chromiumEmpty = ChromiumDumpDom("file://" + base.path() + '/', Timeout);
     for (const int entries : sizes)
-      ListingFigures(page, base.path(), entries);
+      ListingFigures(view, base.path(), entries, chromiumEmpty);
+    ThroughputFigure(*view.page(), base.path());
+    HugeFileFigure(*view.page(), base.path());
+    ManyFilesFigure(*view.page(), base.path());
   }
   return 0;
 }
