@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -45,6 +48,29 @@ QPoint HoverPoint(int hover) {
   return QPoint(tower * TowerWidth + 4, depth * Step + 2);
 }
 
+// Waits in an event loop that never sleeps. The window's thread is also the runtime's UI thread,
+// which forwards the input and receives the reports: a wait that sleeps between rounds of event
+// processing would delay what it measures.
+class TWaiter {
+public:
+  // Ends a wait early so that its condition is checked again.
+  void Wake() { FLoop.quit(); }
+
+  // False when done() did not hold within timeoutMs.
+  bool Wait(const std::function<bool()> &done, int timeoutMs) {
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &FLoop, &QEventLoop::quit);
+    timeout.start(timeoutMs);
+    while (!done() && timeout.isActive())
+      FLoop.exec();
+    return done();
+  }
+
+private:
+  QEventLoop FLoop;
+};
+
 double Percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
   return values[std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()))];
@@ -63,18 +89,22 @@ int main(int argc, char *argv[]) {
   QElapsedTimer clock;
   clock.start();
   qint64 reportedAt = 0;
-  QObject::connect(&control, &TBrowserControl::OnLoadEnd, &control, [&] { ++loads; });
+  TWaiter waiter;
+  QObject::connect(&control, &TBrowserControl::OnLoadEnd, &control, [&] {
+    ++loads;
+    waiter.Wake();
+  });
   QObject::connect(&control, &TBrowserControl::OnProcessMessageReceived, &control,
                    [&](IBrowser *, TProcessId, IProcessMessage *message, bool &result) {
                      result = message->GetName() == QStringLiteral("mouseover");
                      reportedAt = clock.nsecsElapsed();
                      ++reports;
+                     waiter.Wake();
                    });
   control.Load(QStringLiteral("data:text/html,") +
                QString::fromUtf8(QUrl::toPercentEncoding(PageHtml)));
   control.show();
-  if (!QTest::qWaitForWindowExposed(&control) ||
-      !QTest::qWaitFor([&] { return loads > 0; }, 30000)) {
+  if (!QTest::qWaitForWindowExposed(&control) || !waiter.Wait([&] { return loads > 0; }, 30000)) {
     std::fputs("the page did not load\n", stderr);
     return 1;
   }
@@ -89,20 +119,20 @@ int main(int argc, char *argv[]) {
   // The hook arrives asynchronously.
   for (int attempt = 0; reports == 0 && attempt < 100; ++attempt) {
     moveTo(HoverPoint(attempt % 2));
-    (void)QTest::qWaitFor([&] { return reports > 0; }, 100);
+    (void)waiter.Wait([&] { return reports > 0; }, 100);
   }
   if (reports == 0) {
     std::fputs("no hover report arrived\n", stderr);
     return 1;
   }
-  (void)QTest::qWaitFor([] { return false; }, 200); // let the warm-up reports drain
+  (void)waiter.Wait([] { return false; }, 200); // let the warm-up reports drain
   std::vector<double> latencies;
   int lost = 0;
   for (int hover = 2; hover < Hovers + 2; ++hover) {
     const int before = reports;
     const qint64 movedAt = clock.nsecsElapsed();
     moveTo(HoverPoint(hover));
-    if (QTest::qWaitFor([&] { return reports > before; }, 5000))
+    if (waiter.Wait([&] { return reports > before; }, 5000))
       latencies.push_back((reportedAt - movedAt) / 1e6);
     else
       ++lost;
