@@ -1,3 +1,4 @@
+#include "platform/browser.h"
 #include "tests/renderer/browserfixture.h"
 #include "tests/renderer/hoverpage.h"
 #include "tests/support/e2emain.h"
@@ -237,6 +238,43 @@ private slots:
     QVERIFY(F->Hover(Link, "over link"));
     QVERIFY(F->Hover(Body, "over body"));
     QTRY_COMPARE(F->Paths(), (QStringList{LinkPath, BodyPath}));
+  }
+
+  // The render side of a page sets itself up only after its document exists: a "visitdom" sent
+  // before then waits for it, and one sent while a page loads is for that page, not for the one
+  // it replaces.
+  void hookRequestedBeforeThePageSideIsReady_data() {
+    QTest::addColumn<QString>("previousPage");
+    QTest::addColumn<bool>("whileLoading");
+    QTest::newRow("while the first page loads") << QString() << true;
+    QTest::newRow("as the first page finishes loading") << QString() << false;
+    QTest::newRow("while a page replaces another") << "/hover" << true;
+    QTest::newRow("as a page that replaces another finishes loading") << "/hover" << false;
+  }
+
+  void hookRequestedBeforeThePageSideIsReady() {
+    QFETCH(QString, previousPage);
+    QFETCH(bool, whileLoading);
+    if (!previousPage.isEmpty())
+      QVERIFY(F->Load(FServer->Url(previousPage)));
+    TestHttpServer::Response page = Page(Html());
+    page.held = whileLoading;
+    FServer->Route("/next", page);
+    const int loadEnds = F->LoadEnds;
+    if (!whileLoading)
+      connect(&F->Control, &TBrowserControl::OnLoadEnd, this,
+              [this] { F->Send(QStringLiteral("visitdom")); });
+    F->Control.Load(FServer->Url("/next"));
+    if (!F->Control.isVisible())
+      QVERIFY(F->Show());
+    if (whileLoading) {
+      QTRY_COMPARE(FServer->RequestCount("/next"), 1);
+      F->Send(QStringLiteral("visitdom"));
+      FServer->Release();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(F->LoadEnds > loadEnds, 20000);
+    // The mouse may already be over the body, which then reports no new hover there.
+    QVERIFY(F->AwaitHooks(1, Other, "over other", Link, "over link"));
   }
 
   void hostilePageCannotReachOrForgeTheChannel() {
