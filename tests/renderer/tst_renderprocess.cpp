@@ -132,6 +132,10 @@ private slots:
                       "frame.contentDocument.write("
                       "'<script>parent.document.title = app.hello();<\\/script>');"
                       "frame.contentDocument.close();");
+    QTest::newRow("empty document of window.open('')")
+        << QString()
+        << ScriptPage("const popup = window.open('');"
+                      "document.title = popup ? popup.app.hello() : 'no popup';");
   }
 
   void appHelloInEveryPage() {
