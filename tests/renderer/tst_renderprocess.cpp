@@ -12,6 +12,8 @@ using namespace HoverPage;
 
 namespace {
 
+enum class TSendMoment { BeforeAnswer, BeforeBody, AtLoadEnd };
+
 const QString Greeting = QStringLiteral("Hello from Quarrow");
 
 TestHttpServer::Response Page(const QByteArray &body) {
@@ -64,6 +66,8 @@ const QByteArray HostileScript = R"(
 )";
 
 } // namespace
+
+Q_DECLARE_METATYPE(TSendMoment)
 
 class TestRenderProcess : public QObject {
   Q_OBJECT
@@ -249,29 +253,32 @@ private slots:
   // it replaces.
   void hookRequestedBeforeThePageSideIsReady_data() {
     QTest::addColumn<QString>("previousPage");
-    QTest::addColumn<bool>("whileLoading");
-    QTest::newRow("while the first page loads") << QString() << true;
-    QTest::newRow("as the first page finishes loading") << QString() << false;
-    QTest::newRow("while a page replaces another") << "/hover" << true;
-    QTest::newRow("as a page that replaces another finishes loading") << "/hover" << false;
+    QTest::addColumn<TSendMoment>("moment");
+    for (const QString &previous : {QString(), QStringLiteral("/hover")}) {
+      const char *page = previous.isEmpty() ? "first page" : "page replacing another";
+      QTest::addRow("%s, before its answer", page) << previous << TSendMoment::BeforeAnswer;
+      QTest::addRow("%s, before its body", page) << previous << TSendMoment::BeforeBody;
+      QTest::addRow("%s, at its load end", page) << previous << TSendMoment::AtLoadEnd;
+    }
   }
 
   void hookRequestedBeforeThePageSideIsReady() {
     QFETCH(QString, previousPage);
-    QFETCH(bool, whileLoading);
+    QFETCH(TSendMoment, moment);
     if (!previousPage.isEmpty())
       QVERIFY(F->Load(FServer->Url(previousPage)));
     TestHttpServer::Response page = Page(Html());
-    page.held = whileLoading;
+    page.heldWhole = moment == TSendMoment::BeforeAnswer;
+    page.held = moment == TSendMoment::BeforeBody;
     FServer->Route("/next", page);
     const int loadEnds = F->LoadEnds;
-    if (!whileLoading)
+    if (moment == TSendMoment::AtLoadEnd)
       connect(&F->Control, &TBrowserControl::OnLoadEnd, this,
               [this] { F->Send(QStringLiteral("visitdom")); });
     F->Control.Load(FServer->Url("/next"));
     if (!F->Control.isVisible())
       QVERIFY(F->Show());
-    if (whileLoading) {
+    if (moment != TSendMoment::AtLoadEnd) {
       QTRY_COMPARE(FServer->RequestCount("/next"), 1);
       F->Send(QStringLiteral("visitdom"));
       FServer->Release();
