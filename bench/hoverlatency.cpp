@@ -171,7 +171,7 @@ QUrl PageTarget(TWaiter &waiter, const QString &port) {
   return {};
 }
 
-// The report the render side of the program sends, as the page's own listener.
+// What the program's render side does on a hover, as a listener of the page itself.
 const char *ChromiumListener = R"(addEventListener("DOMContentLoaded", () => {
   document.body.addEventListener("mouseover", (event) => {
     const parts = [];
@@ -192,6 +192,7 @@ bool MeasureChromium(TWaiter &waiter, const QElapsedTimer &clock, TFigures &figu
     output += process.readAllStandardError();
     waiter.Wake();
   });
+  // Root needs the sandbox off, as it does for the program.
   process.start(chromium,
                 {"--headless", "--no-sandbox", "--disable-gpu", "--user-data-dir=" + profile.path(),
                  "--remote-debugging-port=0", "--window-size=1000,700", "about:blank"});
