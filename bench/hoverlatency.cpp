@@ -1,17 +1,32 @@
 // Latency from a real mouse movement over a large page to the browser-side report of the
-// element under the mouse: 1,000 hovers over 10,000 elements nested 100 deep.
+// element under the mouse: 1,000 hovers over 10,000 elements nested 100 deep. Debian's Chromium
+// does the same work side by side: the same page in headless mode, mouse moves in and reports
+// out through its DevTools protocol.
 
 #include "platform/browser.h"
 #include "platform/browsercontrol.h"
+#include "platform/devtoolssocket.h"
 #include "startup/runtimestartup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -45,9 +60,203 @@ QPoint HoverPoint(int hover) {
   return QPoint(tower * TowerWidth + 4, depth * Step + 2);
 }
 
+// Waits in an event loop that never sleeps. The window's thread is also the runtime's UI thread,
+// which forwards the input and receives the reports: a wait that sleeps between rounds of event
+// processing would delay what it measures.
+class TWaiter {
+public:
+  // Ends a wait early so that its condition is checked again.
+  void Wake() { FLoop.quit(); }
+
+  // False when done() did not hold within timeoutMs.
+  bool Wait(const std::function<bool()> &done, int timeoutMs) {
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &FLoop, &QEventLoop::quit);
+    timeout.start(timeoutMs);
+    while (!done() && timeout.isActive())
+      FLoop.exec();
+    return done();
+  }
+
+private:
+  QEventLoop FLoop;
+};
+
 double Percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
   return values[std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()))];
+}
+
+// Reports of one browser, counted as they arrive.
+struct TReports {
+  int Count = 0;
+  qint64 LastAt = 0; // on the clock below, in nanoseconds
+};
+
+struct TFigures {
+  std::vector<double> Latencies; // milliseconds
+  int Lost = 0;
+};
+
+// Hovers over the page through move(); false when no report arrived at all.
+bool MeasureHovers(TWaiter &waiter, const QElapsedTimer &clock, const TReports &reports,
+                   const std::function<void(QPoint)> &move, TFigures &figures) {
+  // The hook arrives asynchronously.
+  for (int attempt = 0; reports.Count == 0 && attempt < 100; ++attempt) {
+    move(HoverPoint(attempt % 2));
+    (void)waiter.Wait([&] { return reports.Count > 0; }, 100);
+  }
+  if (reports.Count == 0)
+    return false;
+  (void)waiter.Wait([] { return false; }, 200); // let the warm-up reports drain
+  for (int hover = 2; hover < Hovers + 2; ++hover) {
+    const int before = reports.Count;
+    const qint64 movedAt = clock.nsecsElapsed();
+    move(HoverPoint(hover));
+    if (waiter.Wait([&] { return reports.Count > before; }, 5000))
+      figures.Latencies.push_back((reports.LastAt - movedAt) / 1e6);
+    else
+      ++figures.Lost;
+  }
+  return true;
+}
+
+QString PageUrl() {
+  return QStringLiteral("data:text/html,") + QString::fromUtf8(QUrl::toPercentEncoding(PageHtml));
+}
+
+bool MeasureQuillmere(TWaiter &waiter, const QElapsedTimer &clock, TFigures &figures) {
+  TBrowserControl control;
+  control.resize(1000, 700);
+  int loads = 0;
+  TReports reports;
+  QObject::connect(&control, &TBrowserControl::OnLoadEnd, &control, [&] {
+    ++loads;
+    waiter.Wake();
+  });
+  QObject::connect(&control, &TBrowserControl::OnProcessMessageReceived, &control,
+                   [&](IBrowser *, TProcessId, IProcessMessage *message, bool &result) {
+                     result = message->GetName() == QStringLiteral("mouseover");
+                     reports.LastAt = clock.nsecsElapsed();
+                     ++reports.Count;
+                     waiter.Wake();
+                   });
+  control.Load(PageUrl());
+  control.show();
+  if (!QTest::qWaitForWindowExposed(&control) || !waiter.Wait([&] { return loads > 0; }, 30000))
+    return false;
+  control.Browser()->SendProcessMessage(PID_RENDERER,
+                                        TProcessMessage::New(QStringLiteral("visitdom")));
+  // Moves go through the window, as the windowing system's own events do.
+  QWidget *input = control.focusProxy()->focusProxy();
+  QWindow *window = control.windowHandle();
+  return MeasureHovers(
+      waiter, clock, reports,
+      [&](QPoint point) { QTest::mouseMove(window, input->mapTo(input->window(), point)); },
+      figures);
+}
+
+// The address of the page target of a browser whose DevTools listen on port.
+QUrl PageTarget(TWaiter &waiter, const QString &port) {
+  QNetworkAccessManager network;
+  network.setProxy(QNetworkProxy::NoProxy);
+  std::unique_ptr<QNetworkReply> reply(network.get(
+      QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/json/list").arg(port)))));
+  QObject::connect(reply.get(), &QNetworkReply::finished, [&] { waiter.Wake(); });
+  (void)waiter.Wait([&] { return reply->isFinished(); }, 30000);
+  for (const QJsonValue &target : QJsonDocument::fromJson(reply->readAll()).array())
+    if (target[QStringLiteral("type")] == QStringLiteral("page"))
+      return QUrl(target[QStringLiteral("webSocketDebuggerUrl")].toString());
+  return {};
+}
+
+// What the program's render side does on a hover, as a listener of the page itself.
+const char *ChromiumListener = R"(addEventListener("DOMContentLoaded", () => {
+  document.body.addEventListener("mouseover", (event) => {
+    const parts = [];
+    for (let node = event.target; node; node = node.parentNode)
+      parts.push("<" + node.nodeName + ">");
+    report(parts.reverse().join(""));
+  }, true);
+});)";
+
+bool MeasureChromium(TWaiter &waiter, const QElapsedTimer &clock, TFigures &figures) {
+  const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+  QTemporaryDir profile;
+  if (chromium.isEmpty() || !profile.isValid())
+    return false;
+  QProcess process;
+  QByteArray output;
+  QObject::connect(&process, &QProcess::readyReadStandardError, [&] {
+    output += process.readAllStandardError();
+    waiter.Wake();
+  });
+  // Root needs the sandbox off, as it does for the program.
+  process.start(chromium,
+                {"--headless", "--no-sandbox", "--disable-gpu", "--user-data-dir=" + profile.path(),
+                 "--remote-debugging-port=0", "--window-size=1000,700", "about:blank"});
+  const QRegularExpression listening(QStringLiteral("ws://127\\.0\\.0\\.1:(\\d+)/"));
+  QString port;
+  (void)waiter.Wait(
+      [&] {
+        port = listening.match(QString::fromUtf8(output)).captured(1);
+        return !port.isEmpty();
+      },
+      30000);
+  const QUrl target = port.isEmpty() ? QUrl() : PageTarget(waiter, port);
+  bool measured = false;
+  if (target.isValid()) {
+    TDevToolsSocket socket(target, nullptr);
+    TReports reports;
+    bool loaded = false;
+    int lastAnswer = 0;
+    QObject::connect(&socket, &TDevToolsSocket::MessageReceived, [&](const QJsonObject &message) {
+      const QString method = message[QStringLiteral("method")].toString();
+      if (method == QStringLiteral("Runtime.bindingCalled")) {
+        reports.LastAt = clock.nsecsElapsed();
+        ++reports.Count;
+      } else if (method == QStringLiteral("Page.loadEventFired")) {
+        loaded = true;
+      } else if (method.isEmpty()) {
+        lastAnswer = std::max(lastAnswer, message[QStringLiteral("id")].toInt());
+      }
+      waiter.Wake();
+    });
+    bool opened = false;
+    QObject::connect(&socket, &TDevToolsSocket::Opened, [&] { opened = true; });
+    (void)waiter.Wait([&] { return opened; }, 30000);
+    // Binding calls and loads come as events of their domains.
+    socket.Send(1, QStringLiteral("Runtime.enable"));
+    socket.Send(2, QStringLiteral("Page.enable"));
+    socket.Send(3, QStringLiteral("Runtime.addBinding"), {{"name", "report"}});
+    socket.Send(4, QStringLiteral("Page.addScriptToEvaluateOnNewDocument"),
+                {{"source", ChromiumListener}});
+    // The listener must be in place before the page's document is created.
+    (void)waiter.Wait([&] { return lastAnswer == 4; }, 30000);
+    socket.Send(5, QStringLiteral("Page.navigate"), {{"url", PageUrl()}});
+    int command = 5;
+    measured = waiter.Wait([&] { return loaded; }, 30000) &&
+               MeasureHovers(
+                   waiter, clock, reports,
+                   [&](QPoint point) {
+                     socket.Send(++command, QStringLiteral("Input.dispatchMouseEvent"),
+                                 {{"type", "mouseMoved"}, {"x", point.x()}, {"y", point.y()}});
+                   },
+                   figures);
+  }
+  process.kill();
+  process.waitForFinished();
+  return measured;
+}
+
+void Print(const char *browser, const TFigures &figures) {
+  std::printf("%s: %zu of %d hover reports received, %d lost\n", browser, figures.Latencies.size(),
+              Hovers, figures.Lost);
+  if (!figures.Latencies.empty())
+    std::printf("%s: latency p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", browser,
+                Percentile(figures.Latencies, 0.5), Percentile(figures.Latencies, 0.99),
+                Percentile(figures.Latencies, 1.0));
 }
 
 } // namespace
@@ -56,60 +265,24 @@ int main(int argc, char *argv[]) {
   if (!StartRuntime(argc, argv))
     return 0;
   QApplication app(argc, argv);
-  TBrowserControl control;
-  control.resize(1000, 700);
-  int loads = 0;
-  int reports = 0;
   QElapsedTimer clock;
   clock.start();
-  qint64 reportedAt = 0;
-  QObject::connect(&control, &TBrowserControl::OnLoadEnd, &control, [&] { ++loads; });
-  QObject::connect(&control, &TBrowserControl::OnProcessMessageReceived, &control,
-                   [&](IBrowser *, TProcessId, IProcessMessage *message, bool &result) {
-                     result = message->GetName() == QStringLiteral("mouseover");
-                     reportedAt = clock.nsecsElapsed();
-                     ++reports;
-                   });
-  control.Load(QStringLiteral("data:text/html,") +
-               QString::fromUtf8(QUrl::toPercentEncoding(PageHtml)));
-  control.show();
-  if (!QTest::qWaitForWindowExposed(&control) ||
-      !QTest::qWaitFor([&] { return loads > 0; }, 30000)) {
-    std::fputs("the page did not load\n", stderr);
+  TWaiter waiter;
+  TFigures ours;
+  if (!MeasureQuillmere(waiter, clock, ours)) {
+    std::fputs("Quillmere: the page did not load or no hover report arrived\n", stderr);
     return 1;
   }
-  control.Browser()->SendProcessMessage(PID_RENDERER,
-                                        TProcessMessage::New(QStringLiteral("visitdom")));
-  // Moves go through the window, as the windowing system's own events do.
-  QWidget *input = control.focusProxy()->focusProxy();
-  QWindow *window = control.windowHandle();
-  const auto moveTo = [&](QPoint point) {
-    QTest::mouseMove(window, input->mapTo(input->window(), point));
-  };
-  // The hook arrives asynchronously.
-  for (int attempt = 0; reports == 0 && attempt < 100; ++attempt) {
-    moveTo(HoverPoint(attempt % 2));
-    (void)QTest::qWaitFor([&] { return reports > 0; }, 100);
+  Print("Quillmere", ours);
+  TFigures chromium;
+  if (!MeasureChromium(waiter, clock, chromium)) {
+    std::fputs("Chromium: not found, or no hover report arrived\n", stderr);
+    return ours.Lost == 0 ? 0 : 1;
   }
-  if (reports == 0) {
-    std::fputs("no hover report arrived\n", stderr);
-    return 1;
-  }
-  (void)QTest::qWaitFor([] { return false; }, 200); // let the warm-up reports drain
-  std::vector<double> latencies;
-  int lost = 0;
-  for (int hover = 2; hover < Hovers + 2; ++hover) {
-    const int before = reports;
-    const qint64 movedAt = clock.nsecsElapsed();
-    moveTo(HoverPoint(hover));
-    if (QTest::qWaitFor([&] { return reports > before; }, 5000))
-      latencies.push_back((reportedAt - movedAt) / 1e6);
-    else
-      ++lost;
-  }
-  std::printf("hover reports: %zu of %d received, %d lost\n", latencies.size(), Hovers, lost);
-  if (!latencies.empty())
-    std::printf("latency: p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", Percentile(latencies, 0.5),
-                Percentile(latencies, 0.99), Percentile(latencies, 1.0));
-  return lost == 0 ? 0 : 1;
+  Print("Chromium", chromium);
+  if (!ours.Latencies.empty() && !chromium.Latencies.empty())
+    std::printf("Quillmere / Chromium: p50 %.2f, p99 %.2f\n",
+                Percentile(ours.Latencies, 0.5) / Percentile(chromium.Latencies, 0.5),
+                Percentile(ours.Latencies, 0.99) / Percentile(chromium.Latencies, 0.99));
+  return ours.Lost == 0 ? 0 : 1;
 }

@@ -16,8 +16,9 @@ class TProcessMessageChannel : public QObject {
 public:
   explicit TProcessMessageChannel(QWebEnginePage *page);
 
-  // A document sets up its render end only after it was created: until that end is ready a
-  // message waits, and a navigation that starts meanwhile drops it with the document it was for.
+  // A document sets up its render end only after it was created: a message sent from the start
+  // of a load until the new document's end is ready waits for that end, and a navigation that
+  // starts meanwhile drops it with the document it was for.
   void Send(const IProcessMessage &message);
 
 signals:
@@ -25,10 +26,12 @@ signals:
 
 private:
   friend class TRenderEnd;
-  void Replay();
+  // Delivers the messages waiting for the render end.
+  void Ready();
   void Acknowledge(int sequence);
 
   TRenderEnd *FRenderEnd;
+  bool FRenderEndReady = false;
   int FLastSequence = 0;
   std::map<int, IProcessMessage> FPending; // by sequence, until the render end has handled them
 };

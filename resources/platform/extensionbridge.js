@@ -1,7 +1,7 @@
 // Defines the program's native extensions as globals in the page's own world. The runtime runs
 // this when each document is created, but not for the first, empty document of a new child
-// window (an iframe without src), so each document also defines them in the child windows of its
-// origin as they appear.
+// window (an iframe without src) or of a window opened by script, so each document also defines
+// them in the windows of its origin that it creates.
 (extensions) => {
   "use strict";
   // Page scripts may replace these later; the definitions must not depend on them.
@@ -66,6 +66,25 @@
     defineProperty(prototype, property, descriptor);
   }
 
+  // A script reaches the first, empty document of a window it opens before the runtime has run
+  // anything there.
+  function DefineOnOpen(window) {
+    const original = window.open;
+    defineProperty(window, "open", {
+      value: {
+        open(...args) {
+          const opened = apply(original, window, args);
+          if (opened)
+            Install(opened);
+          return opened;
+        },
+      }.open,
+      writable: true,
+      enumerable: true,
+      configurable: true,
+    });
+  }
+
   function Install(window) {
     if (!Define(window))
       return;
@@ -75,6 +94,7 @@
     });
     DefineOnFrameAccess(window, "contentWindow", (contentWindow) => contentWindow);
     DefineOnFrameAccess(window, "contentDocument", (contentDocument) => contentDocument.defaultView);
+    DefineOnOpen(window);
     DefineInChildren(window);
   }
 

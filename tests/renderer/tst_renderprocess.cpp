@@ -1,3 +1,4 @@
+#include "platform/browser.h"
 #include "tests/renderer/browserfixture.h"
 #include "tests/renderer/hoverpage.h"
 #include "tests/support/e2emain.h"
@@ -10,6 +11,8 @@
 using namespace HoverPage;
 
 namespace {
+
+enum class TSendMoment { BeforeAnswer, BeforeBody, AtLoadEnd };
 
 const QString Greeting = QStringLiteral("Hello from Quarrow");
 
@@ -63,6 +66,8 @@ const QByteArray HostileScript = R"(
 )";
 
 } // namespace
+
+Q_DECLARE_METATYPE(TSendMoment)
 
 class TestRenderProcess : public QObject {
   Q_OBJECT
@@ -131,6 +136,10 @@ private slots:
                       "frame.contentDocument.write("
                       "'<script>parent.document.title = app.hello();<\\/script>');"
                       "frame.contentDocument.close();");
+    QTest::newRow("empty document of window.open('')")
+        << QString()
+        << ScriptPage("const popup = window.open('');"
+                      "document.title = popup ? popup.app.hello() : 'no popup';");
   }
 
   void appHelloInEveryPage() {
@@ -237,6 +246,46 @@ private slots:
     QVERIFY(F->Hover(Link, "over link"));
     QVERIFY(F->Hover(Body, "over body"));
     QTRY_COMPARE(F->Paths(), (QStringList{LinkPath, BodyPath}));
+  }
+
+  // The render side of a page sets itself up only after its document exists: a "visitdom" sent
+  // before then waits for it, and one sent while a page loads is for that page, not for the one
+  // it replaces.
+  void hookRequestedBeforeThePageSideIsReady_data() {
+    QTest::addColumn<QString>("previousPage");
+    QTest::addColumn<TSendMoment>("moment");
+    for (const QString &previous : {QString(), QStringLiteral("/hover")}) {
+      const char *page = previous.isEmpty() ? "first page" : "page replacing another";
+      QTest::addRow("%s, before its answer", page) << previous << TSendMoment::BeforeAnswer;
+      QTest::addRow("%s, before its body", page) << previous << TSendMoment::BeforeBody;
+      QTest::addRow("%s, at its load end", page) << previous << TSendMoment::AtLoadEnd;
+    }
+  }
+
+  void hookRequestedBeforeThePageSideIsReady() {
+    QFETCH(QString, previousPage);
+    QFETCH(TSendMoment, moment);
+    if (!previousPage.isEmpty())
+      QVERIFY(F->Load(FServer->Url(previousPage)));
+    TestHttpServer::Response page = Page(Html());
+    page.heldWhole = moment == TSendMoment::BeforeAnswer;
+    page.held = moment == TSendMoment::BeforeBody;
+    FServer->Route("/next", page);
+    const int loadEnds = F->LoadEnds;
+    if (moment == TSendMoment::AtLoadEnd)
+      connect(&F->Control, &TBrowserControl::OnLoadEnd, this,
+              [this] { F->Send(QStringLiteral("visitdom")); });
+    F->Control.Load(FServer->Url("/next"));
+    if (!F->Control.isVisible())
+      QVERIFY(F->Show());
+    if (moment != TSendMoment::AtLoadEnd) {
+      QTRY_COMPARE(FServer->RequestCount("/next"), 1);
+      F->Send(QStringLiteral("visitdom"));
+      FServer->Release();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(F->LoadEnds > loadEnds, 20000);
+    // The mouse may already be over the body, which then reports no new hover there.
+    QVERIFY(F->AwaitHooks(1, Other, "over other", Link, "over link"));
   }
 
   void hostilePageCannotReachOrForgeTheChannel() {

@@ -31,8 +31,11 @@ void TestHttpServer::Route(const QByteArray &path,
 void TestHttpServer::Release() {
   const auto held = std::exchange(FHeld, {});
   for (const auto &[socket, response] : held) {
-    if (socket)
-      SendBody(socket, response);
+    if (!socket)
+      continue;
+    if (response.heldWhole)
+      SendHead(socket, response);
+    SendBody(socket, response);
   }
 }
 
@@ -84,6 +87,18 @@ void TestHttpServer::Answer(QTcpSocket *socket, const Request &request) {
     response.status = 404;
     response.body = "not found";
   }
+  if (response.heldWhole) {
+    FHeld.append({socket, response});
+    return;
+  }
+  SendHead(socket, response);
+  if (response.held)
+    FHeld.append({socket, response});
+  else
+    SendBody(socket, response);
+}
+
+void TestHttpServer::SendHead(QTcpSocket *socket, const Response &response) {
   QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
   head += "Content-Type: " + response.contentType + "\r\n";
   head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
@@ -91,10 +106,6 @@ void TestHttpServer::Answer(QTcpSocket *socket, const Request &request) {
   for (const auto &[name, value] : std::as_const(response.headers))
     head += name + ": " + value + "\r\n";
   socket->write(head + "\r\n");
-  if (response.held)
-    FHeld.append({socket, response});
-  else
-    SendBody(socket, response);
 }
 
 void TestHttpServer::SendBody(QTcpSocket *socket, const Response &response) {

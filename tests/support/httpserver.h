@@ -32,6 +32,8 @@ public:
     int chunkDelayMs = 0;
     // While true, the headers go out but the body is held until Release() is called.
     bool held = false;
+    // While true, nothing goes out until Release() is called.
+    bool heldWhole = false;
   };
 
   explicit TestHttpServer(QObject *parent = nullptr);
@@ -55,6 +57,7 @@ private:
   void OnConnection();
   void OnReadable(QTcpSocket *socket);
   void Answer(QTcpSocket *socket, const Request &request);
+  void SendHead(QTcpSocket *socket, const Response &response);
   void SendBody(QTcpSocket *socket, const Response &response);
 
   QTcpServer FServer;
