@@ -84,8 +84,8 @@ QList<qint64> ProgramRun::Descendants() const {
 int ProgramRun::CloseAndWait(int timeoutMs) {
   if (!QTest::qWaitFor([this] { return MainWindow() != 0; }, 10000))
     return -1;
-  // A request that reaches the window while it is still being set up can go unanswered, as
-  // with a window manager: ask again until the program ends.
+  // Qt drops a close request that arrives just as a window is first mapped (a bare Qt Widgets
+  // window does too), so ask again until the program ends, as a user would click again.
   QDeadlineTimer deadline(timeoutMs);
   while (FProcess.state() != QProcess::NotRunning && !deadline.hasExpired()) {
     if (const uint32_t window = MainWindow())
