@@ -1,29 +1,13 @@
 #include "processmemory.h"
 
-#include <QDir>
+#include "tests/support/processtree.h"
+
 #include <QFile>
 #include <QList>
-
-#include <map>
 
 #include <unistd.h>
 
 namespace {
-
-std::multimap<qint64, qint64> ChildrenByParent() {
-  std::multimap<qint64, qint64> children;
-  for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
-    bool isPid = false;
-    const qint64 pid = entry.toLongLong(&isPid);
-    QFile stat("/proc/" + entry + "/stat");
-    if (!isPid || !stat.open(QIODevice::ReadOnly))
-      continue;
-    const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
-    if (fields.size() > 1)
-      children.insert({fields[1].toLongLong(), pid});
-  }
-  return children;
-}
 
 qint64 PssKiB(qint64 pid) {
   QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
@@ -38,16 +22,13 @@ qint64 PssKiB(qint64 pid) {
 } // namespace
 
 TTreePss TreePss(qint64 root) {
-  const std::multimap<qint64, qint64> children = ChildrenByParent();
   TTreePss tree;
   tree.rootMiB = PssKiB(root) / 1024.0;
-  QList<qint64> pending = {root};
-  while (!pending.isEmpty()) {
-    const qint64 pid = pending.takeLast();
+  tree.totalMiB = tree.rootMiB;
+  tree.processes = 1;
+  for (const qint64 pid : DescendantsOf(root)) {
     tree.totalMiB += PssKiB(pid) / 1024.0;
     ++tree.processes;
-    for (auto [it, end] = children.equal_range(pid); it != end; ++it)
-      pending << it->second;
   }
   return tree;
 }

@@ -1,27 +1,12 @@
 #include "tests/support/programrun.h"
 
+#include "tests/support/processtree.h"
 #include "tests/support/x11windows.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QTest>
 
 #include <signal.h>
-
-namespace {
-
-qint64 ParentOf(const QString &pid) {
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly))
-    return -1;
-  // The command name may hold spaces and parentheses: fields resume after the last ')'.
-  const QByteArray text = stat.readAll();
-  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-  return fields.size() > 1 ? fields[1].toLongLong() : -1;
-}
-
-} // namespace
 
 QProcessEnvironment ProgramRun::Environment(quint16 servicePort) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -62,24 +47,7 @@ uint32_t ProgramRun::MainWindow() const {
   return 0;
 }
 
-QList<qint64> ProgramRun::Descendants() const {
-  QList<qint64> found{Pid()};
-  bool grew = true;
-  const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-  while (grew) {
-    grew = false;
-    for (const QString &entry : entries) {
-      bool isPid = false;
-      const qint64 pid = entry.toLongLong(&isPid);
-      if (isPid && !found.contains(pid) && found.contains(ParentOf(entry))) {
-        found.append(pid);
-        grew = true;
-      }
-    }
-  }
-  found.removeFirst();
-  return found;
-}
+QList<qint64> ProgramRun::Descendants() const { return DescendantsOf(Pid()); }
 
 int ProgramRun::CloseAndWait(int timeoutMs) {
   if (!QTest::qWaitFor([this] { return MainWindow() != 0; }, 10000))
