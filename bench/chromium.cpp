@@ -12,16 +12,6 @@ namespace {
 
 QString Executable() { return QStandardPaths::findExecutable(QStringLiteral("chromium")); }
 
-QStringList Arguments(const QTemporaryDir &profile) {
-  // The same engine rights a local:// page has: a file:// page may read other files.
-  return {"--headless",
-          "--no-sandbox",
-          "--disable-gpu",
-          "--no-first-run",
-          "--user-data-dir=" + profile.path(),
-          "--allow-file-access-from-files"};
-}
-
 void Stop(QProcess &process) {
   process.terminate();
   if (!process.waitForFinished(10000)) {
@@ -34,13 +24,21 @@ void Stop(QProcess &process) {
 
 bool ChromiumInstalled() { return !Executable().isEmpty(); }
 
+void StartChromium(QProcess &process, const QTemporaryDir &profile, const QStringList &arguments) {
+  // The same engine rights a local:// page has: a file:// page may read other files.
+  process.start(Executable(),
+                QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                            "--user-data-dir=" + profile.path(), "--allow-file-access-from-files"} +
+                    arguments);
+}
+
 TChromiumRun ChromiumDumpDom(const QString &url, int timeoutMs) {
   TChromiumRun run;
   QTemporaryDir profile;
   QProcess process;
   QElapsedTimer timer;
   timer.start();
-  process.start(Executable(), Arguments(profile) << "--dump-dom" << url);
+  StartChromium(process, profile, {"--dump-dom", url});
   process.waitForStarted();
   // The document is written in one go after the load; its first bytes mark the result.
   while (timer.elapsed() < timeoutMs && process.state() == QProcess::Running &&
@@ -64,7 +62,7 @@ TChromiumRun ChromiumUntilRequest(const QString &url, TestHttpServer &server, in
   QSignalSpy requests(&server, &TestHttpServer::RequestReceived);
   QElapsedTimer timer;
   timer.start();
-  process.start(Executable(), Arguments(profile) << url);
+  StartChromium(process, profile, {url});
   if (requests.wait(timeoutMs)) {
     run.answered = true;
     run.seconds = timer.elapsed() / 1000.0;

@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+class QProcess;
+class QTemporaryDir;
 class TestHttpServer;
 
 // One run of Debian's Chromium, headless, with a fresh profile.
@@ -16,6 +19,9 @@ struct TChromiumRun {
 };
 
 bool ChromiumInstalled();
+
+// Starts Debian's Chromium headless in profile, with arguments after the common ones.
+void StartChromium(QProcess &process, const QTemporaryDir &profile, const QStringList &arguments);
 
 // Opens url and waits for the document Chromium dumps once the page has loaded.
 TChromiumRun ChromiumDumpDom(const QString &url, int timeoutMs);

@@ -3,6 +3,8 @@
 // does the same work side by side: the same page in headless mode, mouse moves in and reports
 // out through its DevTools protocol.
 
+#include "chromium.h"
+
 #include "platform/browser.h"
 #include "platform/browsercontrol.h"
 #include "platform/devtoolssocket.h"
@@ -18,7 +20,6 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -182,9 +183,8 @@ const char *ChromiumListener = R"(addEventListener("DOMContentLoaded", () => {
 });)";
 
 bool MeasureChromium(TWaiter &waiter, const QElapsedTimer &clock, TFigures &figures) {
-  const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
   QTemporaryDir profile;
-  if (chromium.isEmpty() || !profile.isValid())
+  if (!ChromiumInstalled() || !profile.isValid())
     return false;
   QProcess process;
   QByteArray output;
@@ -192,10 +192,8 @@ bool MeasureChromium(TWaiter &waiter, const QElapsedTimer &clock, TFigures &figu
     output += process.readAllStandardError();
     waiter.Wake();
   });
-  // Root needs the sandbox off, as it does for the program.
-  process.start(chromium,
-                {"--headless", "--no-sandbox", "--disable-gpu", "--user-data-dir=" + profile.path(),
-                 "--remote-debugging-port=0", "--window-size=1000,700", "about:blank"});
+  StartChromium(process, profile,
+                {"--remote-debugging-port=0", "--window-size=1000,700", "about:blank"});
   const QRegularExpression listening(QStringLiteral("ws://127\\.0\\.0\\.1:(\\d+)/"));
   QString port;
   (void)waiter.Wait(
