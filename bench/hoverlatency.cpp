@@ -7,7 +7,7 @@
 
 #include "platform/browser.h"
 #include "platform/browsercontrol.h"
-#include "platform/devtoolssocket.h"
+#include "platform/devtoolsclient.h"
 #include "startup/runtimestartup.h"
 
 #include <QApplication>
@@ -205,11 +205,11 @@ bool MeasureChromium(TWaiter &waiter, const QElapsedTimer &clock, TFigures &figu
   const QUrl target = port.isEmpty() ? QUrl() : PageTarget(waiter, port);
   bool measured = false;
   if (target.isValid()) {
-    TDevToolsSocket socket(target, nullptr);
+    TDevToolsClient socket(target, nullptr);
     TReports reports;
     bool loaded = false;
     int lastAnswer = 0;
-    QObject::connect(&socket, &TDevToolsSocket::MessageReceived, [&](const QJsonObject &message) {
+    QObject::connect(&socket, &TDevToolsClient::MessageReceived, [&](const QJsonObject &message) {
       const QString method = message[QStringLiteral("method")].toString();
       if (method == QStringLiteral("Runtime.bindingCalled")) {
         reports.LastAt = clock.nsecsElapsed();
@@ -222,7 +222,7 @@ bool MeasureChromium(TWaiter &waiter, const QElapsedTimer &clock, TFigures &figu
       waiter.Wake();
     });
     bool opened = false;
-    QObject::connect(&socket, &TDevToolsSocket::Opened, [&] { opened = true; });
+    QObject::connect(&socket, &TDevToolsClient::Opened, [&] { opened = true; });
     (void)waiter.Wait([&] { return opened; }, 30000);
     // Binding calls and loads come as events of their domains.
     socket.Send(1, QStringLiteral("Runtime.enable"));

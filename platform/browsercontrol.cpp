@@ -25,6 +25,13 @@ void TBrowserControl::Load(const QString &url) {
   FBrowser->GetMainFrame()->LoadUrl(url);
 }
 
+void TBrowserControl::ShowDevToolsOf(TBrowserControl *inspected) {
+  if (!inspected->FPage)
+    return;
+  CreateBrowser();
+  inspected->FPage->setDevToolsPage(FPage);
+}
+
 void TBrowserControl::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   if (!FBrowser) {

@@ -31,6 +31,10 @@ public:
 
   // Creates the browser if need be, then loads url into its main frame.
   void Load(const QString &url);
+  // Creates the browser if need be, then shows in it the runtime's own DevTools front end for
+  // inspected's page, which needs no remote-debugging server. Nothing while inspected has no
+  // browser.
+  void ShowDevToolsOf(TBrowserControl *inspected);
 
 signals:
   // Every event is raised on the main thread, with the browser concerned.

@@ -1,6 +1,7 @@
 #include "platform/browserhost.h"
 
 #include "platform/devtoolstarget.h"
+#include "platform/remotedebugging.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,14 +18,6 @@ constexpr double ZoomBase = 1.2;
 // image in the tens of megabytes.
 constexpr int PrintResolutionDpi = 300;
 
-// The runtime's remote-debugging server as "host:port", empty when remote debugging is off.
-QByteArray RemoteDebuggingServer() {
-  const QByteArray setting = qgetenv("QTWEBENGINE_REMOTE_DEBUGGING");
-  if (setting.isEmpty() || setting.contains(':'))
-    return setting;
-  return "127.0.0.1:" + setting;
-}
-
 } // namespace
 
 IBrowserHost::IBrowserHost(QWebEnginePage *page)
@@ -33,12 +26,12 @@ IBrowserHost::IBrowserHost(QWebEnginePage *page)
 IBrowserHost::~IBrowserHost() = default;
 
 void IBrowserHost::GetDevToolsUrl(QObject *context, std::function<void(const QString &)> done) {
-  const QByteArray server = RemoteDebuggingServer();
-  if (server.isEmpty()) {
+  // Only the program's own server is asked: another program's targets are never contacted.
+  if (RemoteDebugging::State() != TRemoteDebugging::Own) {
     done(QString());
     return;
   }
-  auto *lookup = new TDevToolsTargetLookup(FPage, FDevToolsMark, server, this);
+  auto *lookup = new TDevToolsTargetLookup(FPage, FDevToolsMark, RemoteDebugging::Server(), this);
   connect(lookup, &TDevToolsTargetLookup::Finished, context, std::move(done));
   lookup->Start();
 }

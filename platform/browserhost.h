@@ -18,7 +18,8 @@ public:
 
   // Finds the http address of the DevTools front end for this browser's page on the runtime's
   // remote-debugging server and hands it to done, on the main thread, unless context is gone by
-  // then. The address is empty when remote debugging is off or the page was not found.
+  // then. The address is empty when this program serves no DevTools (a build without them, or
+  // the port is another program's) or when the page was not found, or did not answer in time.
   void GetDevToolsUrl(QObject *context, std::function<void(const QString &)> done);
 
   // Zoom levels: factor = 1.2^level.

@@ -1,6 +1,6 @@
 #include "platform/devtoolstarget.h"
 
-#include "platform/devtoolssocket.h"
+#include "platform/devtoolsclient.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +21,8 @@ constexpr char MarkVariable[] = "quillmereDevToolsMark";
 constexpr int Attempts = 3;
 // Upper bound for one lookup, should a target never answer.
 constexpr int LookupTimeoutMs = 10000;
+// A page whose script never yields cannot take its mark; the caller need not wait long for that.
+constexpr int MarkTimeoutMs = 2000;
 constexpr int EnableRuntimeId = 1;
 
 } // namespace
@@ -30,6 +32,8 @@ TDevToolsTargetLookup::TDevToolsTargetLookup(QWebEnginePage *page, const QString
     : QObject(parent), FPage(page), FToken(token), FServer(server),
       FNetwork(new QNetworkAccessManager(this)), FAttemptsLeft(Attempts) {
   FNetwork->setProxy(QNetworkProxy::NoProxy);
+  FMarkDeadline.setSingleShot(true);
+  connect(&FMarkDeadline, &QTimer::timeout, this, [this] { Finish(QString()); });
 }
 
 void TDevToolsTargetLookup::Start() {
@@ -41,9 +45,11 @@ void TDevToolsTargetLookup::ListTargets() {
   --FAttemptsLeft;
   const QString mark = QStringLiteral("var %1 = \"%2\";").arg(MarkVariable, FToken);
   QPointer<TDevToolsTargetLookup> self(this);
+  FMarkDeadline.start(MarkTimeoutMs);
   FPage->runJavaScript(mark, QWebEngineScript::ApplicationWorld, [self](const QVariant &) {
     if (!self)
       return;
+    self->FMarkDeadline.stop();
     QNetworkReply *reply = self->FNetwork->get(
         QNetworkRequest(QUrl(QStringLiteral("http://%1/json/list").arg(self->FServer))));
     connect(reply, &QNetworkReply::finished, self,
@@ -66,7 +72,7 @@ void TDevToolsTargetLookup::OnTargetList(QNetworkReply *reply) {
 // Asks every isolated script world of the target's frames for the mark.
 void TDevToolsTargetLookup::ProbeTarget(const QString &webSocketUrl, const QString &frontendUrl) {
   ++FPendingProbes;
-  auto *socket = new TDevToolsSocket(QUrl(webSocketUrl), this);
+  auto *socket = new TDevToolsClient(QUrl(webSocketUrl), this);
   struct Probe {
     int pendingEvaluations = 0;
     int lastId = EnableRuntimeId;
@@ -81,11 +87,11 @@ void TDevToolsTargetLookup::ProbeTarget(const QString &webSocketUrl, const QStri
     socket->deleteLater();
     OnProbeDone(marked, frontendUrl);
   };
-  connect(socket, &TDevToolsSocket::Opened, this,
+  connect(socket, &TDevToolsClient::Opened, this,
           [socket] { socket->Send(EnableRuntimeId, QStringLiteral("Runtime.enable")); });
-  connect(socket, &TDevToolsSocket::Closed, this, [finish] { finish(false); });
+  connect(socket, &TDevToolsClient::Closed, this, [finish] { finish(false); });
   connect(
-      socket, &TDevToolsSocket::MessageReceived, this,
+      socket, &TDevToolsClient::MessageReceived, this,
       [this, socket, probe, finish](const QJsonObject &message) {
         const QJsonObject context =
             message[QStringLiteral("params")][QStringLiteral("context")].toObject();

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -38,6 +39,7 @@ private:
   QString FToken;
   QByteArray FServer;
   QNetworkAccessManager *FNetwork;
+  QTimer FMarkDeadline;
   int FPendingProbes = 0;
   int FAttemptsLeft;
   bool FFinished = false;

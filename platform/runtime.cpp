@@ -1,6 +1,7 @@
 #include "platform/runtime.h"
 
 #include "platform/generatedpages.h"
+#include "platform/remotedebugging.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -85,9 +86,12 @@ void ApplySettings(int &argc, char **&argv, const TRuntimeSettings &settings) {
   qputenv("QTWEBENGINEPROCESS_PATH", OwnExecutablePath());
   if (settings.SingleProcess)
     flags.Append("--single-process");
-  if (settings.RemoteDebuggingPort > 0)
-    qputenv("QTWEBENGINE_REMOTE_DEBUGGING",
-            "127.0.0.1:" + QByteArray::number(settings.RemoteDebuggingPort));
+  // The program alone decides whether the runtime listens: an inherited setting must not open
+  // the port in a build without it, nor point at a port that another program holds.
+  if (RemoteDebugging::Configure(settings.RemoteDebuggingPort))
+    qputenv("QTWEBENGINE_REMOTE_DEBUGGING", RemoteDebugging::Server());
+  else
+    qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
   if (settings.LogDisabled) {
     flags.Append("--disable-logging");
     flags.Append("--log-level=3");

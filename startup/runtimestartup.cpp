@@ -11,7 +11,7 @@ bool StartRuntime(int &argc, char **&argv) {
   Runtime::AddCustomScheme("local", /*isStandard=*/true, /*isLocal=*/true);
   TRuntimeSettings settings;
   settings.SingleProcess = false;
-  settings.RemoteDebuggingPort = 9000;
+  settings.RemoteDebuggingPort = QUILLMERE_REMOTE_DEBUGGING_PORT;
   settings.LogDisabled = true;
   return Runtime::Start(argc, argv, settings);
 }

@@ -3,8 +3,10 @@
 #include "platform/browser.h"
 #include "platform/browsercontrol.h"
 #include "platform/externalbrowser.h"
+#include "platform/remotedebugging.h"
 #include "window/action.h"
 #include "window/splitter.h"
+#include "window/statusbar.h"
 #include "window/textview.h"
 
 namespace {
@@ -17,6 +19,10 @@ const QString LocalSchemeRoot = QStringLiteral("local://c/");
 const QString DocumentationUrl = QStringLiteral("https://doc.qt.io/qt-6/qtwebengine-index.html");
 const QString ForumUrl = QStringLiteral("https://forum.qt.io/");
 constexpr double ZoomStep = 0.5;
+const QString RemoteDebuggingOffText =
+    QStringLiteral("Debug in Chrome: remote debugging is off in this build");
+const QString PortOfAnotherProgramText =
+    QStringLiteral("Debug in Chrome: the DevTools port belongs to another program");
 
 } // namespace
 
@@ -88,8 +94,10 @@ void TMainForm::actDevToolExecute() {
     return;
   FDevToolLoaded = true;
   browser->GetHost()->GetDevToolsUrl(this, [this](const QString &url) {
+    // Without an address of this program's own (no server, another program's port, a page that
+    // does not answer) the runtime's in-process front end inspects the page all the same.
     if (url.isEmpty())
-      FDevToolLoaded = false; // nothing loaded: the next showing tries again
+      debug->ShowDevToolsOf(crm);
     else
       debug->Load(url);
   });
@@ -98,12 +106,31 @@ void TMainForm::actDevToolExecute() {
 void TMainForm::actChromeDevToolExecute() {
   IBrowser *browser = crm->Browser();
   const QString chrome = ExternalBrowser::FindChrome();
-  if (!browser || chrome.isEmpty())
+  if (!browser || !ServesDevTools() || chrome.isEmpty()) {
+    emit ChromeDevToolFinished(false);
     return;
-  browser->GetHost()->GetDevToolsUrl(this, [chrome](const QString &url) {
+  }
+  browser->GetHost()->GetDevToolsUrl(this, [this, chrome](const QString &url) {
     if (!url.isEmpty())
       ExternalBrowser::Start(chrome, url);
+    emit ChromeDevToolFinished(!url.isEmpty());
   });
+}
+
+// An external browser reaches the page only through this program's own DevTools server; when
+// there is none, the status bar says why.
+bool TMainForm::ServesDevTools() {
+  switch (RemoteDebugging::State()) {
+  case TRemoteDebugging::Off:
+    StatusBar->SetSimpleText(RemoteDebuggingOffText);
+    return false;
+  case TRemoteDebugging::OtherProgram:
+    StatusBar->SetSimpleText(PortOfAnotherProgramText);
+    return false;
+  case TRemoteDebugging::Own:
+    break;
+  }
+  return true;
 }
 
 void TMainForm::actFileSchemeExecute() {

@@ -67,6 +67,10 @@ public:
   bool Loading() const { return FLoading; }
   bool DevToolLoaded() const { return FDevToolLoaded; }
 
+signals:
+  // Debug in Chrome has decided, after any lookup: started tells whether a browser was started.
+  void ChromeDevToolFinished(bool started);
+
 private:
   void CreateComponents();
   void CreateActions();
@@ -115,6 +119,7 @@ private:
   void actPrintExecute();
   void actDevToolExecute();
   void actChromeDevToolExecute();
+  bool ServesDevTools();
   void actFileSchemeExecute();
   void actDocExecute();
   void actGroupExecute();

@@ -1,3 +1,5 @@
+#include "tests/devcommands/browserdecoys.h"
+#include "tests/devcommands/inspectablepage.h"
 #include "tests/devcommands/mainpagefixture.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
@@ -61,6 +63,8 @@ private slots:
   void initTestCase() {
     FServer.Route("/page", TestHttpServer::Response{
                                200, "text/html", "<title>main</title><p>inspected</p>", {}});
+    RouteInspectablePage(FServer, "/never-yields",
+                         "addEventListener('load', () => setTimeout(() => { for (;;) {} }, 0));");
     FSavedPath = qgetenv("PATH");
   }
 
@@ -135,20 +139,42 @@ private slots:
     QCOMPARE(InspectedAddress(lines.value(2)), FServer.Url("/page"));
   }
 
+  // Stand-ins under every name but those of an installed Chrome or Chromium; the command has
+  // provably decided once it reports its end.
   void debugInChromeWithoutAnInstalledBrowserDoesNothing() {
     QVERIFY(FMain.Load(FServer.Url("/page")));
-    QTemporaryDir bin;
-    WriteScript(bin.filePath("chrome.exe"), "#!/bin/sh\ntouch \"${0%/*}/started\"\n");
-    qputenv("PATH", bin.path().toLocal8Bit());
+    QStringList decoyNames = TBrowserDecoys::AllNames();
+    decoyNames.removeIf([](const QString &name) {
+      return name.startsWith("google-chrome") || name.startsWith("chromium");
+    });
+    const TBrowserDecoys decoys(decoyNames);
     const QWidgetList windowsBefore = QApplication::topLevelWidgets();
     const QString statusBefore = FMain.Form().StatusBar->SimpleText();
+    QSignalSpy finished(&FMain.Form(), &TMainForm::ChromeDevToolFinished);
 
     FMain.Form().actChromeDevTool->trigger();
-    QCoreApplication::processEvents();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    QCOMPARE(decoys.Running(), QStringList());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore.size());
     QCOMPARE(FMain.Form().StatusBar->SimpleText(), statusBefore);
-    QVERIFY(!QFile::exists(bin.filePath("started")));
+  }
+
+  // The page runs on a host of its own, so its render process is its own, and never yields.
+  void f12ShowsAWorkingPaneForAPageThatNeverYields() {
+    const QString hungPage = QStringLiteral("http://localhost:%1/never-yields").arg(FServer.Port());
+    QVERIFY(FMain.Load(hungPage));
+    TMainForm &form = FMain.Form();
+    QSignalSpy paneTitles(form.debug, &TBrowserControl::OnTitleChange);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QTest::keyClick(&form, Qt::Key_F12);
+    QVERIFY(form.debug->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Inspected(FServer, "/never-yields"), 30000);
+    QTest::keyClick(&form, Qt::Key_F12);
+    QVERIFY(!form.debug->isVisible());
   }
 
 private:

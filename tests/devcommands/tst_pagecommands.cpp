@@ -1,3 +1,4 @@
+#include "tests/devcommands/browserdecoys.h"
 #include "tests/devcommands/mainpagefixture.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
@@ -191,10 +192,15 @@ private slots:
     FMain.Close();
     TMainForm form;
     QVERIFY(!form.crm->Browser());
+    // Browsers are installed: only the missing main browser keeps Debug in Chrome from one.
+    const TBrowserDecoys decoys;
+    QSignalSpy chromeFinished(&form, &TMainForm::ChromeDevToolFinished);
     for (TAction *action :
          {form.actGetSource, form.actGetText, form.actExecuteJS, form.actZoomIn, form.actZoomOut,
           form.actZoomReset, form.actPrint, form.actFileScheme, form.actChromeDevTool})
       action->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(chromeFinished.size(), 1, 30000);
+    QCOMPARE(decoys.Running(), QStringList());
     QCoreApplication::processEvents();
     QVERIFY(!form.crm->Browser());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);

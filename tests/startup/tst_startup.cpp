@@ -1,3 +1,4 @@
+#include "platform/listeningsockets.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/programrun.h"
 #include "tests/support/x11windows.h"
@@ -33,18 +34,9 @@ QByteArray CommandLineOf(qint64 pid) {
 // Local addresses of the sockets listening on a TCP port, as the kernel lists them.
 QStringList ListeningAddresses(quint16 port) {
   QStringList addresses;
-  for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-    QFile file(QString::fromLatin1(table));
-    if (!file.open(QIODevice::ReadOnly))
-      continue;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-      const QList<QByteArray> fields = line.simplified().split(' ');
-      if (fields.size() < 4 || fields[3] != "0A") // 0A: listening
-        continue;
-      const QList<QByteArray> local = fields[1].split(':');
-      if (local.size() == 2 && local[1].toUInt(nullptr, 16) == port)
-        addresses.append(QString::fromLatin1(local[0]));
-    }
+  for (const TListeningSocket &socket : ListeningSockets::All()) {
+    if (socket.port == port)
+      addresses.append(QString::fromLatin1(socket.address));
   }
   return addresses;
 }
