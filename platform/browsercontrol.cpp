@@ -4,18 +4,23 @@
 #include "platform/processmessagechannel.h"
 #include "platform/webpage.h"
 
-#include <QVBoxLayout>
+#include <QStackedLayout>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineView>
 
-TBrowserControl::TBrowserControl(QWidget *parent) : QWidget(parent) {
-  auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+TBrowserControl::TBrowserControl(QWidget *parent)
+    : QWidget(parent), FLayers(new QStackedLayout(this)) {
+  FLayers->setContentsMargins(0, 0, 0, 0);
 }
 
 TBrowserControl::~TBrowserControl() {
-  // The page must go before the view that shows it.
+  // Pages go before the views that show them; their processes end with them, which is no event.
+  if (FPage)
+    FPage->disconnect(this);
+  CancelDownloads();
   FBrowser.reset();
   delete FPage;
+  delete FProgramPage;
 }
 
 int TBrowserControl::BrowserId() const { return FBrowser ? FBrowser->GetIdentifier() : 0; }
@@ -47,12 +52,13 @@ void TBrowserControl::CreateBrowser() {
   FView = new QWebEngineView(this);
   FPage = new TWebPage(nullptr);
   FView->setPage(FPage);
-  layout()->addWidget(FView);
+  FLayers->addWidget(FView);
   setFocusProxy(FView);
   FBrowser = std::make_unique<IBrowser>(FPage, ++lastBrowserId);
   BindPageEvents();
   BindProcessMessages();
   BindRequestEvents();
+  BindRenderProcessEvents();
 }
 
 void TBrowserControl::BindPageEvents() {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "platform/processmessage.h"
+#include "platform/terminationstatus.h"
 
+#include <QHash>
+#include <QPair>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -11,6 +15,9 @@ class IBrowser;
 class IDownloadItem;
 class IFrame;
 class IRequest;
+class QStackedLayout;
+class QWebEngineDownloadRequest;
+class QWebEnginePage;
 class QWebEngineView;
 class TWebPage;
 
@@ -36,6 +43,10 @@ public:
   // browser.
   void ShowDevToolsOf(TBrowserControl *inspected);
 
+  // Shows html, a page of the program's own, in place of the browser's page until the browser
+  // next starts a load. The browser's address, title and history stay as they are.
+  void ShowProgramPage(const QString &html);
+
 signals:
   // Every event is raised on the main thread, with the browser concerned.
   void OnLoadStart(IBrowser *browser, IFrame *frame);
@@ -53,6 +64,9 @@ signals:
   void OnBeforeDownload(IBrowser *browser, IDownloadItem *downloadItem,
                         const QString &suggestedName, IBeforeDownloadCallback *callback);
   void OnDownloadUpdated(IBrowser *browser, IDownloadItem *downloadItem);
+  // The browser's render process ended other than normally; the view shows nothing until the
+  // next load. A process ended because its page was destroyed raises nothing.
+  void OnRenderProcessTerminated(IBrowser *browser, TTerminationStatus status);
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -62,9 +76,18 @@ private:
   void BindPageEvents();
   void BindProcessMessages();
   void BindRequestEvents();
+  void BindRenderProcessEvents();
+  void CancelDownloads();
 
   QString FDefaultUrl;
+  QStackedLayout *FLayers;
   QWebEngineView *FView = nullptr;
   TWebPage *FPage = nullptr;
+  QWebEngineView *FProgramPageView = nullptr;
+  QWebEnginePage *FProgramPage = nullptr;
+  qint64 FOomKillsAtProcessStart = -1;
+  // Directory and file name of each download the user decided on, by the runtime's id.
+  QHash<quint32, QPair<QString, QString>> FDownloadTargets;
+  QList<QPointer<QWebEngineDownloadRequest>> FDownloads;
   std::unique_ptr<IBrowser> FBrowser;
 };

@@ -29,9 +29,23 @@ void TBrowserControl::BindRequestEvents() {
           [this, browser](QWebEngineDownloadRequest *download) {
             if (download->page() != FPage)
               return;
-            IDownloadItem item(download);
-            IBeforeDownloadCallback callback(download, window());
-            emit OnBeforeDownload(browser, &item, download->suggestedFileName(), &callback);
+            // The runtime asks again each time it restarts a broken-off download: it goes on to
+            // the file already chosen, without asking the user again.
+            if (const auto chosen = FDownloadTargets.constFind(download->id());
+                chosen != FDownloadTargets.constEnd()) {
+              download->setDownloadDirectory(chosen->first);
+              download->setDownloadFileName(chosen->second);
+              download->accept();
+            } else {
+              IDownloadItem item(download);
+              IBeforeDownloadCallback callback(download, window());
+              emit OnBeforeDownload(browser, &item, download->suggestedFileName(), &callback);
+              if (download->state() != QWebEngineDownloadRequest::DownloadInProgress)
+                return;
+              FDownloadTargets.insert(
+                  download->id(), {download->downloadDirectory(), download->downloadFileName()});
+            }
+            FDownloads.append(download);
             // Progress counts from the moment the download's target is decided.
             const auto updated = [this, browser, download] {
               IDownloadItem item(download);
@@ -41,4 +55,12 @@ void TBrowserControl::BindRequestEvents() {
             connect(download, &QWebEngineDownloadRequest::stateChanged, this, updated);
             updated();
           });
+}
+
+void TBrowserControl::CancelDownloads() {
+  // A restart of a download asks the page that started it, which must not be gone by then.
+  for (const QPointer<QWebEngineDownloadRequest> &download : std::as_const(FDownloads)) {
+    if (download && download->state() == QWebEngineDownloadRequest::DownloadInProgress)
+      download->cancel();
+  }
 }

@@ -11,8 +11,15 @@ public:
   explicit IDownloadItem(QWebEngineDownloadRequest *download) : FDownload(download) {}
 
   bool IsInProgress() const;
+  // Ended without its file: the connection, the server or the disk failed.
+  bool IsInterrupted() const;
   // -1 while the total size is unknown.
   int GetPercentComplete() const;
+  qint64 GetReceivedBytes() const;
+  // The name the file is saved under, without its directory.
+  QString GetFileName() const;
+  // Why an interrupted download failed, in a few words ("the connection broke off").
+  QString GetInterruptReason() const;
 
 private:
   QWebEngineDownloadRequest *FDownload;

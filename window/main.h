@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/processmessage.h"
+#include "platform/terminationstatus.h"
 
 #include <QMainWindow>
 
@@ -19,6 +20,7 @@ class TPanel;
 class TSpeedButton;
 class TSplitter;
 class TStatusBar;
+struct TProcessEnd;
 
 // The program's one window: a toolbar, the main browser, a DevTools pane below it and a status
 // bar. Every command is an action of ActionList; the main menu is defined but not attached.
@@ -129,6 +131,12 @@ private:
   void actDomExecute();
   void crmProcessMessageReceived(IBrowser *browser, TProcessId sourceProcess,
                                  IProcessMessage *message, bool &result);
+
+  // A browser whose render process ended shows a page that says so.
+  void BindProcessEnd();
+  void crmRenderProcessTerminated(IBrowser *browser, TTerminationStatus status);
+  void debugRenderProcessTerminated(IBrowser *browser, TTerminationStatus status);
+  void ShowProcessEnd(TBrowserControl *control, const TProcessEnd &end);
 
   bool FLoading;
   bool FDevToolLoaded;

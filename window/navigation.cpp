@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 
 namespace {
 
@@ -160,10 +161,17 @@ void TMainForm::crmBeforeDownload(IBrowser *, IDownloadItem *, const QString &su
 }
 
 void TMainForm::crmDownloadUpdated(IBrowser *, IDownloadItem *downloadItem) {
-  if (downloadItem->IsInProgress())
-    StatusBar->SetSimpleText(QString::number(downloadItem->GetPercentComplete()) + u'%');
-  else
+  if (downloadItem->IsInterrupted())
+    StatusBar->SetSimpleText(
+        QStringLiteral("The download of %1 failed: %2.")
+            .arg(downloadItem->GetFileName(), downloadItem->GetInterruptReason()));
+  else if (!downloadItem->IsInProgress())
     StatusBar->SetSimpleText(QString());
+  else if (const int percent = downloadItem->GetPercentComplete(); percent >= 0)
+    StatusBar->SetSimpleText(QString::number(percent) + u'%');
+  else
+    StatusBar->SetSimpleText(QLocale::system().toString(downloadItem->GetReceivedBytes()) +
+                             QStringLiteral(" bytes"));
 }
 
 void TMainForm::FormCloseQuery(bool &CanClose) { CanClose = true; }

@@ -1,0 +1,176 @@
+#include "platform/browsercontrol.h"
+#include "tests/navigation/navigationfixture.h"
+#include "tests/support/e2emain.h"
+#include "tests/support/processtree.h"
+#include "tests/support/programrun.h"
+#include "window/action.h"
+#include "window/edit.h"
+#include "window/speedbutton.h"
+#include "window/statusbar.h"
+
+#include <QSignalSpy>
+#include <QWebEngineView>
+
+#include <signal.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int Timeout = 30000;
+
+const QByteArray ServedPage = "<title>Served page</title><p>served text</p>";
+// Asks the server for /spinning, so that the test knows when the loop begins, then never yields.
+const QByteArray SpinningScript = "var request = new XMLHttpRequest();"
+                                  "request.open('GET', '/spinning', false);"
+                                  "request.send();"
+                                  "for (;;) {}";
+
+// The view that control shows now: its browser's, or the program's page in its place.
+QWebEngineView *ShownView(TBrowserControl *control) {
+  for (QWebEngineView *view : control->findChildren<QWebEngineView *>()) {
+    if (view->isVisible())
+      return view;
+  }
+  return nullptr;
+}
+
+// The text of the page that control shows now; empty when it shows none or does not answer
+// soon (a page whose process has just ended never answers).
+QString ShownText(TBrowserControl *control) {
+  QWebEngineView *view = ShownView(control);
+  if (!view)
+    return QString();
+  // The runtime may answer after this function has given up, or while the page is destroyed.
+  const auto answer = std::make_shared<std::optional<QString>>();
+  view->page()->toPlainText([answer](const QString &text) { *answer = text; });
+  QTest::qWaitFor([&] { return answer->has_value(); }, 2000);
+  return answer->value_or(QString());
+}
+
+// Ends a render process as a crash or the kernel's out-of-memory killer would: at once, unasked.
+void KillRenderProcessOf(TBrowserControl *control) {
+  const qint64 pid = ShownView(control)->page()->renderProcessPid();
+  QVERIFY(pid > 0);
+  QVERIFY(DescendantsOf(QCoreApplication::applicationPid()).contains(pid));
+  QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+}
+
+} // namespace
+
+class TestPageFailures : public NavigationFixture {
+  Q_OBJECT
+
+private slots:
+  void init() {
+    SetUpWindow();
+    FServer->Route("/page", TestHttpServer::Response{200, "text/html", ServedPage, {}});
+  }
+
+  void cleanup() { TearDownWindow(); }
+
+  void killedPageProcessShowsTheProgramsPageUntilReload() {
+    const QString url = Url("crashing.test", "/page");
+    LoadAndWait(url);
+    const QString caption = FForm->windowTitle();
+    QCOMPARE(caption, QStringLiteral("Served page"));
+    QSignalSpy ended(FForm->crm, &TBrowserControl::OnRenderProcessTerminated);
+
+    KillRenderProcessOf(FForm->crm);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, Timeout);
+    QCOMPARE(ended.first().at(1).value<TTerminationStatus>(), TS_PROCESS_WAS_KILLED);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FForm->crm).contains("The page's process was killed"),
+                             Timeout);
+    const QString page = ShownText(FForm->crm);
+    QVERIFY2(page.contains(url) && page.contains("Reload brings the page back."), qPrintable(page));
+    QCOMPARE(FForm->StatusBar->SimpleText(),
+             QStringLiteral("The page's process was killed while it showed %1; reload brings "
+                            "the page back.")
+                 .arg(url));
+    QVERIFY(!FForm->Loading());
+    QTRY_COMPARE(FForm->actReload->text(), QStringLiteral("R"));
+    QCOMPARE(FForm->edAddress->text(), url);
+    QCOMPARE(FForm->windowTitle(), caption);
+
+    const int requests = FServer->RequestCount("/page");
+    QTest::mouseClick(FForm->SpeedButton4, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(FServer->RequestCount("/page"), requests + 1, Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FForm->crm).contains("served text"), Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!FForm->Loading(), Timeout);
+    QCOMPARE(FForm->edAddress->text(), url);
+    QCOMPARE(FForm->windowTitle(), caption);
+  }
+
+  void killedDevToolsProcessShowsItsOwnPageAndF12BringsThePaneBack() {
+    LoadAndWait(Url("crashing.test", "/page"));
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    QSignalSpy paneTitles(FForm->debug, &TBrowserControl::OnTitleChange);
+    QTest::keyClick(FForm.get(), Qt::Key_F12);
+    QTRY_VERIFY_WITH_TIMEOUT(IsDevTools(paneTitles), Timeout);
+    QSignalSpy mainEnded(FForm->crm, &TBrowserControl::OnRenderProcessTerminated);
+    QSignalSpy paneEnded(FForm->debug, &TBrowserControl::OnRenderProcessTerminated);
+
+    KillRenderProcessOf(FForm->debug);
+    QTRY_COMPARE_WITH_TIMEOUT(paneEnded.count(), 1, Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        ShownText(FForm->debug).contains("The DevTools pane's process was killed"), Timeout);
+    QVERIFY(FForm->StatusBar->SimpleText().startsWith("The DevTools pane's process was killed"));
+    QVERIFY(ShownText(FForm->crm).contains("served text"));
+    QCOMPARE(mainEnded.count(), 0);
+
+    QTest::keyClick(FForm.get(), Qt::Key_F12);
+    QVERIFY(!FForm->debug->isVisible());
+    paneTitles.clear();
+    QTest::keyClick(FForm.get(), Qt::Key_F12);
+    QVERIFY(FForm->debug->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(IsDevTools(paneTitles), Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownText(FForm->debug).contains("process was killed"), Timeout);
+  }
+
+  void neverYieldingPageLeavesTheWindowAnswering() {
+    FServer->Route("/spin", TestHttpServer::Response{
+                                200, "text/html", "<script>" + SpinningScript + "</script>", {}});
+    FForm->crm->Load(Url("spinning.test", "/spin"));
+    QTRY_COMPARE_WITH_TIMEOUT(FServer->RequestCount("/spinning"), 1, Timeout);
+
+    // The toolbar answers: home leaves the spinning page.
+    QSignalSpy starts(FForm->crm, &TBrowserControl::OnLoadStart);
+    QSignalSpy addresses(FForm->crm, &TBrowserControl::OnAddressChange);
+    QTest::mouseClick(FForm->SpeedButton3, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!starts.isEmpty(), Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(FForm->edAddress->text(), FForm->crm->DefaultUrl(), Timeout);
+
+    // F12 shows and hides the pane.
+    FForm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
+    QTest::keyClick(FForm.get(), Qt::Key_F12);
+    QVERIFY(FForm->debug->isVisible());
+    QTest::keyClick(FForm.get(), Qt::Key_F12);
+    QVERIFY(!FForm->debug->isVisible());
+  }
+
+  void closingWhileThePageNeverYieldsExitsWithZero() {
+    // The login page of the service never yields; the service has a host of its own.
+    FServer->Route(
+        "/login.aspx",
+        TestHttpServer::Response{200, "text/html", "<script>" + SpinningScript + "</script>", {}});
+    ProgramRun run;
+    run.Start(ProgramRun::Environment(FServer->Port()));
+    QTRY_COMPARE_WITH_TIMEOUT(FServer->RequestCount("/spinning"), 1, Timeout);
+    QVERIFY2(run.CloseAndWait(10000) == 0, run.Diagnostics().constData());
+  }
+
+private:
+  QString Url(const QString &host, const QString &path) const {
+    return QStringLiteral("http://%1:%2%3").arg(host).arg(FServer->Port()).arg(path);
+  }
+
+  static bool IsDevTools(const QSignalSpy &titles) {
+    return !titles.isEmpty() && titles.last().at(1).toString().startsWith("DevTools");
+  }
+};
+
+QUILLMERE_E2E_TEST_MAIN(TestPageFailures)
+#include "tst_pagefailures.moc"

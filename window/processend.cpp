@@ -1,0 +1,36 @@
+#include "window/main.h"
+
+#include "platform/browser.h"
+#include "platform/browsercontrol.h"
+#include "window/processendpage.h"
+#include "window/statusbar.h"
+
+void TMainForm::BindProcessEnd() {
+  connect(crm, &TBrowserControl::OnRenderProcessTerminated, this,
+          &TMainForm::crmRenderProcessTerminated);
+  connect(debug, &TBrowserControl::OnRenderProcessTerminated, this,
+          &TMainForm::debugRenderProcessTerminated);
+}
+
+// The address box and the caption keep the page's address and title, so reload reloads it.
+void TMainForm::crmRenderProcessTerminated(IBrowser *browser, TTerminationStatus status) {
+  if (!IsMainBrowser(browser, nullptr))
+    return;
+  FLoading = false;
+  ShowProcessEnd(crm,
+                 {QStringLiteral("The page's process"), status, browser->GetMainFrame()->GetUrl(),
+                  QStringLiteral("reload brings the page back")});
+}
+
+void TMainForm::debugRenderProcessTerminated(IBrowser *browser, TTerminationStatus status) {
+  // The next showing of the pane loads DevTools anew.
+  FDevToolLoaded = false;
+  ShowProcessEnd(debug, {QStringLiteral("The DevTools pane's process"), status,
+                         browser->GetMainFrame()->GetUrl(),
+                         QStringLiteral("hiding and showing the pane (F12) brings it back")});
+}
+
+void TMainForm::ShowProcessEnd(TBrowserControl *control, const TProcessEnd &end) {
+  control->ShowProgramPage(ProcessEndPage(end));
+  StatusBar->SetSimpleText(ProcessEndStatusText(end));
+}
