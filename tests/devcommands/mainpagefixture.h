@@ -2,6 +2,7 @@
 
 #include "platform/browser.h"
 #include "platform/browsercontrol.h"
+#include "tests/support/loadwatch.h"
 #include "window/main.h"
 
 #include <QSignalSpy>
@@ -30,10 +31,10 @@ public:
 
   // Loads url into the main browser and waits for the load to end.
   bool Load(const QString &url) {
-    QSignalSpy ends(FForm->crm, &TBrowserControl::OnLoadEnd);
     QSignalSpy addresses(FForm->crm, &TBrowserControl::OnAddressChange);
-    FForm->crm->Load(url);
-    return WaitForLoadEnd(ends, addresses, url);
+    return LoadAndWait(*FForm->crm, url, Timeout, [&] {
+      return !addresses.isEmpty() && addresses.last().at(2).toString() == url;
+    });
   }
 
   // Waits until the main browser has ended a load of a page other than previousUrl; answers
@@ -54,15 +55,6 @@ public:
   QString Text() { return Delivered(&IFrame::GetTextProc); }
 
 private:
-  static bool WaitForLoadEnd(QSignalSpy &ends, QSignalSpy &addresses, const QString &url) {
-    return QTest::qWaitFor(
-        [&] {
-          return !ends.isEmpty() && !addresses.isEmpty() &&
-                 addresses.last().at(2).toString() == url;
-        },
-        Timeout);
-  }
-
   QString Delivered(void (IFrame::*get)(QObject *, IFrame::TStringVisitorProc)) {
     QObject context;
     QString result;

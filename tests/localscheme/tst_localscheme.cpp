@@ -1,12 +1,12 @@
 #include "platform/runtime.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
+#include "tests/support/loadwatch.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -256,9 +256,9 @@ private:
   }
 
   bool Load(const QString &url) {
-    QSignalSpy finished(FPage.get(), &QWebEnginePage::loadFinished);
+    LoadWatch load(FPage.get(), &QWebEnginePage::loadFinished);
     FPage->load(QUrl(url, QUrl::StrictMode));
-    return finished.wait(Timeout) && finished.last().value(0).toBool();
+    return load.Wait(Timeout) && load.LastEnd().value(0).toBool();
   }
 
   QVariant Eval(const QString &script) {

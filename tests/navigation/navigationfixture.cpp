@@ -2,9 +2,9 @@
 
 #include "platform/browser.h"
 #include "platform/browsercontrol.h"
+#include "tests/support/loadwatch.h"
 
 #include <QApplication>
-#include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
 
@@ -16,11 +16,11 @@ NavigationFixture::NavigationFixture() {
 void NavigationFixture::SetUpWindow() {
   FServer = std::make_unique<TestHttpServer>();
   FForm = std::make_unique<TMainForm>();
-  QSignalSpy ends(FForm->crm, &TBrowserControl::OnLoadEnd);
+  LoadWatch load(FForm->crm, &TBrowserControl::OnLoadEnd);
   FForm->show();
   QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
   // The default page's host does not resolve here; wait until that first load is over.
-  QTRY_VERIFY_WITH_TIMEOUT(ends.count() > 0 && !FForm->Loading(), 20000);
+  QVERIFY(load.Wait(20000, [this] { return !FForm->Loading(); }));
 }
 
 void NavigationFixture::TearDownWindow() {
@@ -29,9 +29,7 @@ void NavigationFixture::TearDownWindow() {
 }
 
 void NavigationFixture::LoadAndWait(const QString &url) {
-  QSignalSpy ends(FForm->crm, &TBrowserControl::OnLoadEnd);
-  FForm->crm->Load(url);
-  QTRY_VERIFY_WITH_TIMEOUT(ends.count() > 0 && !FForm->Loading(), 20000);
+  QVERIFY(::LoadAndWait(*FForm->crm, url, 20000, [this] { return !FForm->Loading(); }));
 }
 
 QWebEnginePage *NavigationFixture::MainPage() const {

@@ -1,6 +1,7 @@
 #include "tests/renderer/browserfixture.h"
 
 #include "platform/browser.h"
+#include "tests/support/loadwatch.h"
 
 #include <QTest>
 
@@ -26,11 +27,11 @@ bool TBrowserFixture::Show() {
 }
 
 bool TBrowserFixture::Load(const QString &url) {
-  const int before = LoadEnds;
+  LoadWatch load(&Control, &TBrowserControl::OnLoadEnd);
   Control.Load(url);
   if (!Control.isVisible() && !Show())
     return false;
-  return QTest::qWaitFor([&] { return LoadEnds > before; }, 20000);
+  return load.Wait();
 }
 
 void TBrowserFixture::Send(const QString &name) {
