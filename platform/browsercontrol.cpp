@@ -46,6 +46,7 @@ void TBrowserControl::CreateBrowser() {
   BindPageEvents();
   BindProcessMessages();
   BindRequestEvents();
+  BindPromptEvents();
 }
 
 void TBrowserControl::BindPageEvents() {

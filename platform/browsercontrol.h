@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/permission.h"
 #include "platform/processmessage.h"
 
 #include <QWidget>
 
 #include <memory>
 
+class IAuthCallback;
 class IBeforeDownloadCallback;
 class IBrowser;
 class IDownloadItem;
@@ -49,6 +51,18 @@ signals:
   void OnBeforeDownload(IBrowser *browser, IDownloadItem *downloadItem,
                         const QString &suggestedName, IBeforeDownloadCallback *callback);
   void OnDownloadUpdated(IBrowser *browser, IDownloadItem *downloadItem);
+  // A server, or the proxy (isProxy; port -1), asks who the person is. Unless a handler continues
+  // callback during the event, the sign-in is cancelled.
+  void OnGetAuthCredentials(IBrowser *browser, const QString &originUrl, bool isProxy,
+                            const QString &host, int port, const QString &realm,
+                            IAuthCallback *callback);
+  // A page asks for a permission; it is denied unless a handler keeps callback to answer it.
+  void OnRequestPermission(IBrowser *browser, const QString &origin, TPermission permission,
+                           const IPermissionCallback &callback);
+  // A page shows a notification. The runtime does not say which browser's page it comes from, so
+  // every control reports every notification.
+  void OnShowNotification(IBrowser *browser, const QString &origin, const QString &title,
+                          const QString &message);
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -58,6 +72,7 @@ private:
   void BindPageEvents();
   void BindProcessMessages();
   void BindRequestEvents();
+  void BindPromptEvents();
 
   QString FDefaultUrl;
   QWebEngineView *FView = nullptr;

@@ -36,6 +36,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
   BindDeveloperCommands();
   BindDomHook();
   BindNavigation();
+  BindPageQuestions();
   resize(DesignWidth, DesignHeight);
   setWindowState(Qt::WindowMaximized);
   FormCreate();
