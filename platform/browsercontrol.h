@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/permission.h"
 #include "platform/processmessage.h"
 #include "platform/terminationstatus.h"
 
@@ -10,6 +11,7 @@
 
 #include <memory>
 
+class IAuthCallback;
 class IBeforeDownloadCallback;
 class IBrowser;
 class IDownloadItem;
@@ -67,6 +69,18 @@ signals:
   // The browser's render process ended other than normally; the view shows nothing until the
   // next load. A process ended because its page was destroyed raises nothing.
   void OnRenderProcessTerminated(IBrowser *browser, TTerminationStatus status);
+  // A server, or the proxy (isProxy; port -1), asks who the person is. Unless a handler continues
+  // callback during the event, the sign-in is cancelled.
+  void OnGetAuthCredentials(IBrowser *browser, const QString &originUrl, bool isProxy,
+                            const QString &host, int port, const QString &realm,
+                            IAuthCallback *callback);
+  // A page asks for a permission; it is denied unless a handler keeps callback to answer it.
+  void OnRequestPermission(IBrowser *browser, const QString &origin, TPermission permission,
+                           const IPermissionCallback &callback);
+  // A page shows a notification. The runtime does not say which browser's page it comes from, so
+  // every control reports every notification.
+  void OnShowNotification(IBrowser *browser, const QString &origin, const QString &title,
+                          const QString &message);
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -78,6 +92,7 @@ private:
   void BindRequestEvents();
   void BindRenderProcessEvents();
   void CancelDownloads();
+  void BindPromptEvents();
 
   QString FDefaultUrl;
   QStackedLayout *FLayers;

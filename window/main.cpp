@@ -37,6 +37,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
   BindDomHook();
   BindNavigation();
   BindProcessEnd();
+  BindPageQuestions();
   resize(DesignWidth, DesignHeight);
   setWindowState(Qt::WindowMaximized);
   FormCreate();

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "platform/permission.h"
 #include "platform/processmessage.h"
 #include "platform/terminationstatus.h"
 
 #include <QMainWindow>
 
+#include <map>
+#include <utility>
+#include <vector>
+
+class IAuthCallback;
 class IBeforeDownloadCallback;
 class IBrowser;
 class IDownloadItem;
@@ -12,6 +18,7 @@ class IFrame;
 class IRequest;
 class QMenu;
 class QMenuBar;
+class QMessageBox;
 class TAction;
 class TActionList;
 class TBrowserControl;
@@ -138,6 +145,28 @@ private:
   void debugRenderProcessTerminated(IBrowser *browser, TTerminationStatus status);
   void ShowProcessEnd(TBrowserControl *control, const TProcessEnd &end);
 
+  // Questions a page puts to the person: sign-in and permissions.
+  void BindPageQuestions();
+  void crmGetAuthCredentials(IBrowser *browser, const QString &originUrl, bool isProxy,
+                             const QString &host, int port, const QString &realm,
+                             IAuthCallback *callback);
+  void crmRequestPermission(IBrowser *browser, const QString &origin, TPermission permission,
+                            const IPermissionCallback &callback);
+  void AskPermission(const QString &origin, TPermission permission);
+  void AnswerPermission(const QString &origin, TPermission permission, bool allow);
+  void DenyPermissionQuestions();
+  void crmShowNotification(IBrowser *browser, const QString &origin, const QString &title,
+                           const QString &message);
+
   bool FLoading;
   bool FDevToolLoaded;
+  // Per origin and permission: the person's answer, which holds until the program ends.
+  using TPermissionKey = std::pair<QString, TPermission>;
+  std::map<TPermissionKey, bool> FPermissionAnswers;
+  // Requests waiting for the person's answer, with the box that asks.
+  struct TPermissionQuestion {
+    QMessageBox *box = nullptr;
+    std::vector<IPermissionCallback> callbacks;
+  };
+  std::map<TPermissionKey, TPermissionQuestion> FPermissionQuestions;
 };

@@ -180,4 +180,6 @@ void TMainForm::closeEvent(QCloseEvent *event) {
   bool canClose = true;
   FormCloseQuery(canClose);
   event->setAccepted(canClose);
+  if (canClose)
+    DenyPermissionQuestions();
 }
