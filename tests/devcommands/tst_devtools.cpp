@@ -170,9 +170,21 @@ private slots:
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
+    QSignalSpy paneAddresses(form.debug, &TBrowserControl::OnAddressChange);
     QTest::keyClick(&form, Qt::Key_F12);
     QVERIFY(form.debug->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(Inspected(FServer, "/never-yields"), 30000);
+    // The front end connected: it names itself after the page it inspects.
+    const auto titles = [&] {
+      QStringList found;
+      for (const QList<QVariant> &change : paneTitles)
+        found.append(change.at(1).toString());
+      return found;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        titles().filter("DevTools").filter("/never-yields").size() > 0,
+        qPrintable(titles().join(" | ") + " at " +
+                   (paneAddresses.isEmpty() ? QString() : paneAddresses.last().at(2).toString())),
+        30000);
     QTest::keyClick(&form, Qt::Key_F12);
     QVERIFY(!form.debug->isVisible());
   }
