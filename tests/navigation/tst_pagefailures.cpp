@@ -45,8 +45,9 @@ QString ShownText(TBrowserControl *control) {
   // The runtime may answer after this function has given up, or while the page is destroyed.
   const auto answer = std::make_shared<std::optional<QString>>();
   view->page()->toPlainText([answer](const QString &text) { *answer = text; });
-  QTest::qWaitFor([&] { return answer->has_value(); }, 2000);
-  return answer->value_or(QString());
+  if (!QTest::qWaitFor([&] { return answer->has_value(); }, 2000))
+    return QString();
+  return answer->value();
 }
 
 // Ends a render process as a crash or the kernel's out-of-memory killer would: at once, unasked.
