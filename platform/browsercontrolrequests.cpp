@@ -40,15 +40,14 @@ void TBrowserControl::BindRequestEvents() {
               IDownloadItem item(download);
               IBeforeDownloadCallback callback(download, window());
               emit OnBeforeDownload(browser, &item, download->suggestedFileName(), &callback);
-              if (download->state() != QWebEngineDownloadRequest::DownloadInProgress)
-                return;
-              FDownloadTargets.insert(
-                  download->id(), {download->downloadDirectory(), download->downloadFileName()});
+              if (download->state() == QWebEngineDownloadRequest::DownloadInProgress)
+                FDownloadTargets.insert(
+                    download->id(), {download->downloadDirectory(), download->downloadFileName()});
             }
             FDownloads.append(download);
             // Progress counts from the moment the download's target is decided.
             const auto updated = [this, browser, download] {
-              IDownloadItem item(download);
+              IDownloadItem item(download, FDownloadTargets.value(download->id()).second);
               emit OnDownloadUpdated(browser, &item);
             };
             connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, updated);
@@ -60,7 +59,9 @@ void TBrowserControl::BindRequestEvents() {
 void TBrowserControl::CancelDownloads() {
   // A restart of a download asks the page that started it, which must not be gone by then.
   for (const QPointer<QWebEngineDownloadRequest> &download : std::as_const(FDownloads)) {
-    if (download && download->state() == QWebEngineDownloadRequest::DownloadInProgress)
+    if (download && download->state() == QWebEngineDownloadRequest::DownloadInProgress) {
+      download->disconnect(this);
       download->cancel();
+    }
   }
 }

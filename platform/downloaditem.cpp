@@ -21,7 +21,9 @@ int IDownloadItem::GetPercentComplete() const {
 
 qint64 IDownloadItem::GetReceivedBytes() const { return FDownload->receivedBytes(); }
 
-QString IDownloadItem::GetFileName() const { return FDownload->downloadFileName(); }
+QString IDownloadItem::GetFileName() const {
+  return FFileName.isEmpty() ? FDownload->downloadFileName() : FFileName;
+}
 
 QString IDownloadItem::GetInterruptReason() const {
   switch (FDownload->interruptReason()) {

@@ -8,7 +8,10 @@ class QWidget;
 // A download of the runtime, valid only during the event that hands it out.
 class IDownloadItem {
 public:
-  explicit IDownloadItem(QWebEngineDownloadRequest *download) : FDownload(download) {}
+  // fileName: the name the user chose, once decided; the runtime's later attempts at the same
+  // download do not always report it.
+  explicit IDownloadItem(QWebEngineDownloadRequest *download, const QString &fileName = {})
+      : FDownload(download), FFileName(fileName) {}
 
   bool IsInProgress() const;
   // Ended without its file: the connection, the server or the disk failed.
@@ -23,6 +26,7 @@ public:
 
 private:
   QWebEngineDownloadRequest *FDownload;
+  QString FFileName;
 };
 
 // Decides where a requested download goes. A download that is not continued during the event
