@@ -25,7 +25,8 @@ LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
         "${launcher[@]}" "$@"
 cmake --build "$build" -j"$(nproc)"
 
-# dpkg-shlibdeps expects the package's files in debian/<package>, beside debian/control.
+# dpkg-shlibdeps expects the package's files in debian/<package>/, beside debian/control and
+# holding DEBIAN/.
 root=$PWD/$build/debian/quillmere
 rm -rf "$root"
 DESTDIR=$root cmake --install "$build" --strip
@@ -53,12 +54,12 @@ CHANGELOG
 
 # The libraries the binary links come from dpkg-shlibdeps. The runtime also loads, at run time,
 # its resources and locales, Qt's display plugins, fonts and the MIME database.
+mkdir -p "$root/DEBIAN"
 printf 'Source: quillmere\n\nPackage: quillmere\nArchitecture: any\n' >"$build/debian/control"
 depends=$(cd "$build" && dpkg-shlibdeps -O debian/quillmere/usr/bin/quillmere |
           sed -n 's/^shlibs:Depends=//p')
 depends="$depends, libqt6webengine6-data, qt6-qpa-plugins, fontconfig, fonts-dejavu-core | fonts-liberation, shared-mime-info"
 
-mkdir -p "$root/DEBIAN"
 cat >"$root/DEBIAN/control" <<CONTROL
 Package: quillmere
 Version: $version
