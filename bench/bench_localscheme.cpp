@@ -147,6 +147,29 @@ void ListingFigures(QWebEngineView &view, const QString &base, int entries,
               Ratio(ours, theirs), Ratio(oursMemory.totalMiB, chromium.memory.totalMiB));
 }
 
+// Downloads url into directory through the page's profile; answers the bytes received, or -1.
+qint64 Download(QWebEnginePage &page, const QUrl &url, const QString &directory) {
+  QWebEngineDownloadRequest *download = nullptr;
+  QObject context;
+  QObject::connect(page.profile(), &QWebEngineProfile::downloadRequested, &context,
+                   [&](QWebEngineDownloadRequest *request) {
+                     request->setDownloadDirectory(directory);
+                     request->setDownloadFileName(QStringLiteral("downloaded"));
+                     request->accept();
+                     download = request;
+                   });
+  QElapsedTimer timer;
+  timer.start();
+  page.download(url);
+  while (!(download && download->isFinished()) && timer.elapsed() < Timeout)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  return download && download->state() == QWebEngineDownloadRequest::DownloadCompleted
+             ? download->receivedBytes()
+             : -1;
+}
+
+// A local page reads no other local file by script, so ours reads the file by download, timed
+// from the request until the download has finished; Chromium's page times its XHR itself.
 void ThroughputFigure(QWebEnginePage &page, const QString &base) {
   const QString path = base + "/big.bin";
   QFile file(path);
@@ -157,14 +180,14 @@ void ThroughputFigure(QWebEnginePage &page, const QString &base) {
   file.close();
   QFile::copy(QStringLiteral(BENCH_SOURCE_DIR "/xhrpage.html"), base + "/xhrpage.html");
 
-  // Both pages time the read themselves, from send() to the end of the response.
-  Load(page, "local://c" + base + "/xhrpage.html");
-  WaitFor(page, "window.readResult");
-  const QStringList ours = Eval(page, "readResult").toString().split(' ');
-  const double oursRate = 256 / (ours.value(1).toDouble() / 1000);
-  std::printf("256 MiB by XHR: local:// %.0f MiB/s (%s bytes)\n", oursRate,
-              qPrintable(ours.value(0)));
-  Load(page, "about:blank");
+  const QString target = base + "/throughput";
+  QDir().mkpath(target);
+  QElapsedTimer timer;
+  timer.start();
+  const qint64 received = Download(page, QUrl("local://c" + path), target);
+  const double oursRate = 256 / Elapsed(timer);
+  std::printf("256 MiB: local:// by download %.0f MiB/s (%lld bytes)\n", oursRate, received);
+  QDir(target).removeRecursively();
 
   if (ChromiumInstalled()) {
     TestHttpServer server;
@@ -173,12 +196,86 @@ void ThroughputFigure(QWebEnginePage &page, const QString &base) {
     const QStringList theirs =
         QUrl::fromPercentEncoding(chromium.result.mid(chromium.result.indexOf('?') + 1)).split(' ');
     const double theirRate = 256 / (theirs.value(1).toDouble() / 1000);
-    std::printf("256 MiB by XHR: Chromium file:// %.0f MiB/s (%s bytes)%s\n", theirRate,
+    std::printf("256 MiB: Chromium file:// by XHR %.0f MiB/s (%s bytes)%s\n", theirRate,
                 qPrintable(theirs.value(0)), chromium.answered ? "" : " NO ANSWER");
-    std::printf("256 MiB by XHR: ratio ours / Chromium: throughput %.2f\n",
-                Ratio(oursRate, theirRate));
+    std::printf("256 MiB: ratio ours / Chromium: throughput %.2f\n", Ratio(oursRate, theirRate));
   }
   QFile::remove(path);
+}
+
+// Seeks of a media element in a WAV file just under 4 GiB (sparse): each seek is timed by the
+// page from setting currentTime until "seeked", on a fresh address of the file each time so that
+// no seek is answered from the media cache.
+void SeekFigure(QWebEnginePage &page, const QString &base) {
+  constexpr quint32 DataSize = 0xFFFFFFFFu - (1u << 20);
+  constexpr quint32 SampleRate = 8000;
+  QByteArray header("RIFF");
+  const auto add = [&header](quint32 value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+      header += static_cast<char>((value >> (8 * i)) & 0xff);
+  };
+  add(36 + DataSize, 4);
+  header += "WAVEfmt ";
+  add(16, 4);
+  add(1, 2); // PCM
+  add(1, 2); // mono
+  add(SampleRate, 4);
+  add(SampleRate, 4);
+  add(1, 2);
+  add(8, 2);
+  header += "data";
+  add(DataSize, 4);
+  QFile file(base + "/huge.wav");
+  file.open(QIODevice::WriteOnly);
+  file.write(header);
+  file.resize(header.size() + qint64(DataSize));
+  file.close();
+  QFile page_(base + "/seek.html");
+  page_.open(QIODevice::WriteOnly);
+  page_.write(R"html(<!DOCTYPE html><audio id="player" preload="metadata"></audio><script>
+    function once(name) {
+      return new Promise(function (resolve) {
+        player.addEventListener(name, resolve, { once: true });
+      });
+    }
+    // Seconds from the start when positive, from the end when negative.
+    async function measure(target, round) {
+      var loaded = once('loadedmetadata');
+      player.src = 'huge.wav?' + round + '_' + target;
+      await loaded;
+      var seeked = once('seeked');
+      var started = performance.now();
+      player.currentTime = target >= 0 ? target : player.duration + target;
+      await seeked;
+      return performance.now() - started;
+    }
+    function median(values) {
+      values.sort(function (a, b) { return a - b; });
+      return (values[9] + values[10]) / 2;
+    }
+    async function run() {
+      var nearEnd = [], nearStart = [];
+      for (var round = 0; round < 20; ++round) {
+        nearEnd.push(await measure(-5, round));
+        nearStart.push(await measure(5, round));
+      }
+      window.seekResult = median(nearEnd) + ' ' + median(nearStart);
+    }
+  </script>)html");
+  page_.close();
+
+  Load(page, "local://c" + base + "/seek.html");
+  Eval(page, "run()");
+  const bool done = WaitFor(page, "window.seekResult");
+  const QStringList result = Eval(page, "seekResult").toString().split(' ');
+  const double nearEnd = result.value(0).toDouble();
+  const double nearStart = result.value(1).toDouble();
+  std::printf("seek in a %.2f GiB WAV, median of 20: 5 s before the end %.1f ms, 5 s after the "
+              "start %.1f ms, ratio end / start %.2f (target <= 2)%s\n",
+              (header.size() + double(DataSize)) / (1 << 30), nearEnd, nearStart,
+              Ratio(nearEnd, nearStart), done ? "" : " INCOMPLETE");
+  Load(page, "about:blank");
+  QFile::remove(base + "/huge.wav");
 }
 
 // A 4 GiB file (sparse, so that it costs no disk to make) downloaded through local:// while a
@@ -233,13 +330,14 @@ void HugeFileFigure(QWebEnginePage &page, const QString &base) {
   QDir(target).removeRecursively();
 }
 
+// Each file is a script that reports its own number: scripts are a route a local page keeps.
 void ManyFilesFigure(QWebEnginePage &page, const QString &base) {
   const QString path = base + "/many";
   QDir().mkpath(path);
   for (int i = 0; i < 1000; ++i) {
-    QFile file(path + QStringLiteral("/%1.txt").arg(i));
+    QFile file(path + QStringLiteral("/%1.js").arg(i));
     file.open(QIODevice::WriteOnly);
-    file.write(QByteArray::number(i));
+    file.write("arrived(" + QByteArray::number(i) + ");");
   }
   Load(page, "local://c" + path + '/');
   const QMap<QString, QString> start = OpenDescriptors();
@@ -248,11 +346,16 @@ void ManyFilesFigure(QWebEnginePage &page, const QString &base) {
   for (int round = 1; round <= 2; ++round) {
     QElapsedTimer timer;
     timer.start();
-    Eval(page, "window.intact = 0; window.answered = 0;"
-               "for (let i = 0; i < 1000; ++i) { const x = new XMLHttpRequest();"
-               "  x.open('GET', i + '.txt');"
-               "  x.onloadend = function () { ++answered; if (x.responseText == String(i)) "
-               "++intact; }; x.send(); }");
+    // A fresh address each round: the page's memory cache would answer a repeat.
+    Eval(page, QStringLiteral(
+                   "window.intact = 0; window.answered = 0;"
+                   "window.arrived = function (n) {"
+                   "  if (String(n) === document.currentScript.dataset.n) ++intact; };"
+                   "for (let i = 0; i < 1000; ++i) { const s = document.createElement('script');"
+                   "  s.dataset.n = i; s.src = i + '.js?%1';"
+                   "  s.onload = s.onerror = function () { ++answered; };"
+                   "  document.head.appendChild(s); }")
+                   .arg(round));
     WaitFor(page, "window.answered == 1000");
     const double seconds = Elapsed(timer);
     QElapsedTimer closing;
@@ -301,6 +404,7 @@ int main(int argc, char *argv[]) {
     for (const int entries : sizes)
       ListingFigures(view, base.path(), entries, chromiumEmpty);
     ThroughputFigure(*view.page(), base.path());
+    SeekFigure(*view.page(), base.path());
     HugeFileFigure(*view.page(), base.path());
     ManyFilesFigure(*view.page(), base.path());
   }

@@ -40,7 +40,7 @@ std::unique_ptr<QFile> OpenRegularFile(const QByteArray &fileName) {
 } // namespace
 
 bool TFileScheme::ProcessRequest(const TSchemeRequest &request, const TSchemeCallback &callback) {
-  const QString url = UrlWithoutQuery(request.GetUrl());
+  const QString url = UrlWithoutQueryAndFragment(request.GetUrl());
   FPath = LocalUrlToPath(url);
   const std::optional<QByteArray> fileName = LocalUrlToFileName(url);
   struct stat status;
@@ -67,6 +67,12 @@ bool TFileScheme::ReadResponse(char *dataOut, int bytesToRead, int &bytesRead) {
   const qint64 count = FDataStream->read(dataOut, bytesToRead);
   bytesRead = static_cast<int>(qMax<qint64>(count, 0));
   return count >= 0;
+}
+
+bool TFileScheme::SeekResponse(qint64 position) {
+  // Moves in the open file: a range near the end of a large file costs no more than one near
+  // its start.
+  return FDataStream->seek(position);
 }
 
 void TFileScheme::ServeFile(const QByteArray &fileName) {

@@ -15,6 +15,7 @@ public:
   void GetResponseHeaders(TSchemeResponse &response, qint64 &responseLength,
                           QString &redirectUrl) override;
   bool ReadResponse(char *dataOut, int bytesToRead, int &bytesRead) override;
+  bool SeekResponse(qint64 position) override;
 
 private:
   void ServeFile(const QByteArray &fileName);

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 struct TLocalUrlParts {
@@ -102,4 +104,8 @@ std::optional<QByteArray> LocalUrlToFileName(const QString &url) {
   return fileName;
 }
 
-QString UrlWithoutQuery(const QString &url) { return url.left(url.indexOf(u'?')); }
+QString UrlWithoutQueryAndFragment(const QString &url) {
+  const auto end =
+      std::find_if(url.begin(), url.end(), [](QChar c) { return c == u'?' || c == u'#'; });
+  return url.left(end - url.begin());
+}

@@ -18,5 +18,6 @@ QString LocalUrlToPath(const QString &url);
 // backslash stays part of a name.
 std::optional<QByteArray> LocalUrlToFileName(const QString &url);
 
-// The URL without its query, cut at the first raw '?': an escaped '%3F' is part of a name.
-QString UrlWithoutQuery(const QString &url);
+// The URL without its query and fragment, cut at the first raw '?' or '#': an escaped '%3F' or
+// '%23' is part of a name. The runtime hands the fragment over with the URL.
+QString UrlWithoutQueryAndFragment(const QString &url);

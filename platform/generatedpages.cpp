@@ -6,12 +6,11 @@
 #include <QMap>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
 namespace {
 
-const QByteArray Scheme = QByteArrayLiteral("quillmere-page");
+const QByteArray SchemeName = QByteArrayLiteral("quillmere-page");
 // Recent pages stay available for reload and history; older ones are dropped to bound memory.
 constexpr int KeptPages = 8;
 
@@ -24,7 +23,7 @@ public:
     while (FPages.size() > KeptPages)
       FPages.erase(FPages.begin());
     QUrl url;
-    url.setScheme(QString::fromLatin1(Scheme));
+    url.setScheme(QString::fromLatin1(SchemeName));
     url.setPath(QString::number(FLastId));
     return url;
   }
@@ -51,18 +50,18 @@ private:
 
 namespace GeneratedPages {
 
-void RegisterScheme() {
-  QWebEngineUrlScheme scheme(Scheme);
+QWebEngineUrlScheme Scheme() {
+  QWebEngineUrlScheme scheme(SchemeName);
   scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
   scheme.setFlags(QWebEngineUrlScheme::LocalScheme);
-  QWebEngineUrlScheme::registerScheme(scheme);
+  return scheme;
 }
 
 QUrl Add(const QString &html) {
   static TGeneratedPageHandler *handler = [] {
     QWebEngineProfile *profile = Runtime::Profile();
     auto *created = new TGeneratedPageHandler(profile);
-    profile->installUrlSchemeHandler(Scheme, created);
+    profile->installUrlSchemeHandler(SchemeName, created);
     return created;
   }();
   return handler->Add(html);

@@ -12,16 +12,17 @@ TResourceDevice::TResourceDevice(std::shared_ptr<TResourceHandlerBase> handler, 
 }
 
 bool TResourceDevice::seek(qint64 position) {
-  // The handler reads only forward: skip to the position by reading.
-  char skipped[65536];
-  while (FHandlerPosition < position) {
-    if (readData(skipped, std::min<qint64>(sizeof skipped, position - FHandlerPosition)) <= 0)
-      return false;
+  if (position < 0 || position > FLength || !FHandler->SeekResponse(position)) {
+    FFailed = true;
+    return false;
   }
-  return FHandlerPosition == position && QIODevice::seek(position);
+  FHandlerPosition = position;
+  return QIODevice::seek(position);
 }
 
 qint64 TResourceDevice::readData(char *data, qint64 maxSize) {
+  if (FFailed)
+    return -1;
   const qint64 left = FLength - FHandlerPosition;
   if (left <= 0)
     return 0;

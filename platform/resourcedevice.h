@@ -15,7 +15,8 @@ public:
 
   bool isSequential() const override { return false; }
   qint64 size() const override { return FLength; }
-  // The runtime seeks forward once, to the start of a requested range.
+  // The runtime seeks to the start of a requested range. A seek that fails ends the body, so
+  // that no byte of another position is delivered.
   bool seek(qint64 position) override;
 
 protected:
@@ -26,4 +27,5 @@ private:
   std::shared_ptr<TResourceHandlerBase> FHandler;
   qint64 FLength;
   qint64 FHandlerPosition = 0;
+  bool FFailed = false;
 };

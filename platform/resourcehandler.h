@@ -48,8 +48,9 @@ private:
 };
 
 // One object per request of a custom scheme. ProcessRequest runs once on a worker thread, and
-// GetResponseHeaders on the thread that calls Cont; the runtime then calls ReadResponse as often
-// as it wants data, on its input/output thread. The calls never overlap: a handler needs no lock.
+// GetResponseHeaders on the thread that calls Cont; the runtime then calls SeekResponse (for a
+// range) and ReadResponse as often as it wants data, on its input/output thread. The calls never
+// overlap: a handler needs no lock.
 class TResourceHandlerBase {
 public:
   virtual ~TResourceHandlerBase() = default;
@@ -62,4 +63,7 @@ public:
                                   QString &redirectUrl) = 0;
   // Copies up to bytesToRead bytes of the body into dataOut; false when the body cannot be read.
   virtual bool ReadResponse(char *dataOut, int bytesToRead, int &bytesRead) = 0;
+  // Moves the next read to position bytes from the start of the body, at once and in either
+  // direction; false when the body cannot move there.
+  virtual bool SeekResponse(qint64 position) = 0;
 };

@@ -2,10 +2,12 @@
 
 #include "platform/generatedpages.h"
 #include "platform/remotedebugging.h"
+#include "platform/localreadguard.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
 
 #include <algorithm>
@@ -117,21 +119,26 @@ void ApplySettings(int &argc, char **&argv, const TRuntimeSettings &settings) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
+// The one place that registers schemes. Every process needs them before any object of the
+// runtime exists: sub-processes learn them here too.
+void RegisterSchemes(const std::vector<TCustomScheme> &customSchemes) {
+  for (const TCustomScheme &custom : customSchemes) {
+    QWebEngineUrlScheme scheme(custom.Name);
+    scheme.setSyntax(custom.IsStandard ? QWebEngineUrlScheme::Syntax::Host
+                                       : QWebEngineUrlScheme::Syntax::Path);
+    if (custom.IsLocal)
+      scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(scheme);
+  }
+  QWebEngineUrlScheme::registerScheme(GeneratedPages::Scheme());
+}
+
 } // namespace
 
 namespace Runtime {
 
-void AddCustomScheme(const QByteArray &name, bool isStandard, bool isLocal) {
-  QWebEngineUrlScheme scheme(name);
-  scheme.setSyntax(isStandard ? QWebEngineUrlScheme::Syntax::Host
-                              : QWebEngineUrlScheme::Syntax::Path);
-  if (isLocal)
-    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
-  QWebEngineUrlScheme::registerScheme(scheme);
-}
-
 bool Start(int &argc, char **&argv, const TRuntimeSettings &settings) {
-  GeneratedPages::RegisterScheme();
+  RegisterSchemes(settings.CustomSchemes);
   if (IsRuntimeSubProcess(argc, argv)) {
     RunSubProcess(argc, argv);
     return false;
@@ -143,7 +150,15 @@ bool Start(int &argc, char **&argv, const TRuntimeSettings &settings) {
 QWebEngineProfile *Profile() {
   // A profile without a storage name is off the record. Its pages are deleted with the
   // window, which the program destroys before the application object and so before this.
-  static QWebEngineProfile *profile = new QWebEngineProfile(QCoreApplication::instance());
+  static QWebEngineProfile *profile = [] {
+    auto *created = new QWebEngineProfile(QCoreApplication::instance());
+    // A local page may show other local files but not reach into them: no access to the
+    // document of a frame or window that shows one, and a canvas that draws one of its images
+    // is tainted. Reads by script are kept to the page's own file by the guard.
+    created->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    created->setUrlRequestInterceptor(new TLocalReadGuard(created));
+    return created;
+  }();
   return profile;
 }
 

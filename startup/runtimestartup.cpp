@@ -8,11 +8,11 @@
 
 bool StartRuntime(int &argc, char **&argv) {
   RenderProcess::SetHandler(std::make_unique<TCustomRenderProcessHandler>());
-  Runtime::AddCustomScheme("local", /*isStandard=*/true, /*isLocal=*/true);
   TRuntimeSettings settings;
   settings.SingleProcess = false;
   settings.RemoteDebuggingPort = QUILLMERE_REMOTE_DEBUGGING_PORT;
   settings.LogDisabled = true;
+  settings.CustomSchemes = {{"local", /*IsStandard=*/true, /*IsLocal=*/true}};
   return Runtime::Start(argc, argv, settings);
 }
 

@@ -150,7 +150,7 @@ private slots:
     QCOMPARE(LocalUrlToFileName(url), fileName);
   }
 
-  void urlWithoutQuery_data() {
+  void urlWithoutQueryAndFragment_data() {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("cut");
     QTest::newRow("query") << "local://c/readme.txt?x=1"
@@ -161,11 +161,19 @@ private slots:
                              << "local://c/what%3Fx";
     QTest::newRow("none") << "local://c/"
                           << "local://c/";
+    QTest::newRow("fragment") << "local://c/doc.html#part"
+                              << "local://c/doc.html";
+    QTest::newRow("query then fragment") << "local://c/doc.html?x=1#part"
+                                         << "local://c/doc.html";
+    QTest::newRow("question mark in fragment") << "local://c/doc.html#a?b"
+                                               << "local://c/doc.html";
+    QTest::newRow("escaped hash") << "local://c/hash%23x#part"
+                                  << "local://c/hash%23x";
   }
-  void urlWithoutQuery() {
+  void urlWithoutQueryAndFragment() {
     QFETCH(QString, url);
     QFETCH(QString, cut);
-    QCOMPARE(UrlWithoutQuery(url), cut);
+    QCOMPARE(UrlWithoutQueryAndFragment(url), cut);
   }
 
   void escapeJsString_data() {

@@ -7,11 +7,16 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QImage>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
+#include <cmath>
 #include <memory>
 
 #include <sys/stat.h>
@@ -54,6 +59,41 @@ bool WriteFile(const QByteArray &fileName, const QByteArray &contents) {
     return std::fclose(raw) == 0 && written;
   }
   return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+// A silent 8-bit mono PCM WAV file of dataSize bytes, sparse behind its 44-byte header.
+bool WriteSparseWav(const QString &fileName, quint32 dataSize, quint32 sampleRate) {
+  QByteArray header;
+  const auto add32 = [&header](quint32 value) {
+    for (int i = 0; i < 4; ++i)
+      header += static_cast<char>((value >> (8 * i)) & 0xff);
+  };
+  const auto add16 = [&header](quint16 value) {
+    header += static_cast<char>(value & 0xff);
+    header += static_cast<char>(value >> 8);
+  };
+  header += "RIFF";
+  add32(36 + dataSize);
+  header += "WAVEfmt ";
+  add32(16);
+  add16(1); // PCM
+  add16(1); // mono
+  add32(sampleRate);
+  add32(sampleRate); // bytes per second
+  add16(1);          // bytes per frame
+  add16(8);          // bits per sample
+  header += "data";
+  add32(dataSize);
+  QFile file(fileName);
+  // Unsigned 8-bit silence is 0x80; a sparse file holds zeros, which play as silence too.
+  return file.open(QIODevice::WriteOnly) && file.write(header) == header.size() &&
+         file.resize(header.size() + qint64(dataSize));
+}
+
+bool WriteRedPixel(const QString &fileName) {
+  QImage image(1, 1, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  return image.save(fileName, "PNG");
 }
 
 } // namespace
@@ -248,11 +288,211 @@ private slots:
     QCOMPARE(FServer.RequestCount("/"), 1);
   }
 
+  void localPageReadsNoOtherLocalFile_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("XHR") << R"js(
+      var x = new XMLHttpRequest();
+      x.open('GET', 'secret.txt');
+      x.onload = function () { done('read: ' + x.responseText); };
+      x.onerror = function () {
+        done('no content: onerror, status ' + x.status + ', ' + x.responseText.length + ' bytes');
+      };
+      x.send();)js"
+                         << "no content: onerror, status 0, 0 bytes";
+    QTest::newRow("XHR after the page's own URL was changed") << R"js(
+      try {
+        history.replaceState(null, '', 'secret.txt');
+      } catch (e) {
+        return done('no content: ' + e.name);
+      }
+      var x = new XMLHttpRequest();
+      x.open('GET', location.href);
+      x.onload = function () { done('read: ' + x.responseText); };
+      x.onerror = function () { done('no content: onerror'); };
+      x.send();)js"
+                                                              << "no content: SecurityError";
+    QTest::newRow("frame's contentDocument") << R"js(
+      var frame = document.createElement('iframe');
+      frame.src = 'other.html';
+      whenShown(function () {
+        var d;
+        try {
+          d = frame.contentDocument;
+        } catch (e) {
+          return done('no content: ' + e.name);
+        }
+        done(d ? 'read: ' + d.body.textContent : 'no content: null');
+      });
+      document.body.appendChild(frame);)js"
+                                             << "no content: null";
+    QTest::newRow("framed file reaching its parent") << R"js(
+      var frame = document.createElement('iframe');
+      frame.src = 'reacher.html';
+      window.addEventListener('message', function (e) {
+        if (e.data != 'other shown')
+          done(e.data);
+      });
+      document.body.appendChild(frame);)js"
+                                                     << "no content: SecurityError";
+    QTest::newRow("window.open handle") << R"js(
+      var popup = window.open('other.html');
+      whenShown(function () {
+        try {
+          done(popup.document ? 'read: ' + popup.document.body.textContent : 'no content: null');
+        } catch (e) {
+          done('no content: ' + e.name);
+        }
+      });)js"
+                                        << "no content: SecurityError";
+    // The one route left open: the runtime marks every response of a custom scheme as one of
+    // the page's own origin, and a canvas is tainted by that mark alone.
+    QTest::newRow("canvas getImageData of an image (cannot be closed)") << R"js(
+      var image = new Image();
+      image.onload = function () {
+        var canvas = document.createElement('canvas');
+        canvas.width = canvas.height = 1;
+        var context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0);
+        try {
+          done('read: ' + Array.from(context.getImageData(0, 0, 1, 1).data).join(','));
+        } catch (e) {
+          done('no content: ' + e.name);
+        }
+      };
+      image.onerror = function () { done('image not shown'); };
+      image.src = 'pic.png';)js"
+                                                                        << "read: 255,0,0,255";
+  }
+  void localPageReadsNoOtherLocalFile() {
+    QFETCH(QString, route);
+    QFETCH(QString, expected);
+    QVERIFY(Load(MakeReaderFixture() + "#start"));
+    Eval("window.result = undefined; (function (done) {" + route +
+         "})(function (value) { if (window.result === undefined) window.result = value; })");
+    QVERIFY(WaitFor("window.result !== undefined"));
+    const QString result = Eval("window.result").toString();
+    QVERIFY2(!result.contains("OTHER-SECRET"), qPrintable(result));
+    QCOMPARE(result, expected);
+  }
+
+  void localPageReadsItsOwnUrlAndShowsWhatItLinks() {
+    QVERIFY(Load(MakeReaderFixture() + "#start"));
+    Eval("window.own = undefined; var x = new XMLHttpRequest(); x.open('GET', location.href);"
+         "x.onload = function () { own = x.status + ' ' + x.responseText.includes('OWN-MARKER'); };"
+         "x.onerror = function () { own = 'error'; }; x.send();"
+         "var frame = document.createElement('iframe'); frame.src = 'other.html';"
+         "document.body.appendChild(frame);");
+    QVERIFY(WaitFor("window.own !== undefined"));
+    QCOMPARE(Eval("own").toString(), QStringLiteral("200 true"));
+    QVERIFY(WaitFor("messages.includes('other shown')"));
+    QVERIFY(WaitFor("document.getElementById('pic').complete"));
+    QCOMPARE(Eval("document.getElementById('pic').naturalWidth").toInt(), 1);
+    QCOMPARE(Eval("getComputedStyle(document.getElementById('styled')).color").toString(),
+             QStringLiteral("rgb(0, 128, 0)"));
+    QCOMPARE(Eval("window.scriptRan").toBool(), true);
+  }
+
+  void fragmentScrollsToItsElementAndListingsIgnoreIt() {
+    const QString root = Make("fragment");
+    QVERIFY(WriteFile(QFile::encodeName(root + "/doc.html"),
+                      "<!DOCTYPE html><title>doc</title><div style='height:5000px'></div>"
+                      "<h2 id='part'>Part</h2><div style='height:5000px'></div>"));
+    QVERIFY(Load(LocalUrl(QFile::encodeName(root + "/doc.html")) + "#part"));
+    QCOMPARE(Eval("document.title").toString(), QStringLiteral("doc"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::abs(Eval("document.getElementById('part').getBoundingClientRect().top").toDouble()) <
+            20,
+        Timeout);
+    QVERIFY(Eval("window.scrollY").toDouble() > 4000);
+
+    QVERIFY(Load(LocalUrl(QFile::encodeName(root)) + "/#row"));
+    QCOMPARE(Eval("document.title").toString(), "Index of " + DrivePath(root) + '\\');
+    QCOMPARE(Rows().size(), 2); // the parent row and doc.html
+  }
+
+  void mediaElementPlaysAndSeeksInALargeWav() {
+    const QString root = Make("media");
+    // An hour of 8 kHz sound: 28.8 MB that cost no disk.
+    QVERIFY(WriteSparseWav(root + "/long.wav", 3600 * 8000, 8000));
+    QVERIFY(WriteFile(QFile::encodeName(root + "/player.html"),
+                      "<!DOCTYPE html><audio id='player' src='long.wav' preload='auto'></audio>"
+                      "<script>var events = [];"
+                      "['loadedmetadata', 'playing', 'seeked', 'error'].forEach(function (n) {"
+                      "  player.addEventListener(n, function () { events.push(n); }); });"
+                      "</script>"));
+    QVERIFY(Load(LocalUrl(QFile::encodeName(root + "/player.html"))));
+    QVERIFY(WaitFor("events.includes('loadedmetadata') || events.includes('error')"));
+    QCOMPARE(Eval("events.join()").toString(), QStringLiteral("loadedmetadata"));
+    QCOMPARE(qRound(Eval("player.duration").toDouble()), 3600);
+    Eval("player.muted = true; player.play();");
+    QVERIFY(WaitFor("player.currentTime > 0"));
+    for (const double target : {3595.0, 1.0}) {
+      Eval(QStringLiteral("events = []; player.currentTime = %1;").arg(target));
+      QVERIFY(WaitFor("events.includes('seeked') || events.includes('error')"));
+      QVERIFY2(!Eval("events.includes('error')").toBool(),
+               qPrintable(Eval("events.join()").toString()));
+      QVERIFY(std::abs(Eval("player.currentTime").toDouble() - target) < 1);
+    }
+  }
+
+  void fileThatShrinksWhileServedEndsTheResponseWithAnError() {
+    const QString root = Make("shrink");
+    const QString fileName = root + "/big.bin";
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(2) << 30)); // sparse
+    file.close();
+    QPointer<QWebEngineDownloadRequest> download;
+    QObject context;
+    connect(FPage->profile(), &QWebEngineProfile::downloadRequested, &context,
+            [&](QWebEngineDownloadRequest *request) {
+              request->setDownloadDirectory(Make("shrink-target"));
+              request->setDownloadFileName(QStringLiteral("big.bin"));
+              request->accept();
+              download = request;
+            });
+    FPage->download(QUrl(LocalUrl(QFile::encodeName(fileName))));
+    QTRY_VERIFY_WITH_TIMEOUT(download && download->receivedBytes() > 0, Timeout);
+    QVERIFY(QFile::resize(fileName, 1 << 20));
+    QTRY_VERIFY_WITH_TIMEOUT(download->isFinished(), Timeout);
+    QCOMPARE(download->state(), QWebEngineDownloadRequest::DownloadInterrupted);
+    QVERIFY(download->receivedBytes() < (qint64(2) << 30));
+    // The runtime goes on serving.
+    QVERIFY(Load(LocalUrl(QFile::encodeName(root)) + '/'));
+    QCOMPARE(Rows().size(), 2);
+  }
+
 private:
   // A fresh directory of the fixture.
   QString Make(const QString &name) {
     const QString path = FDir.filePath(name);
     return QDir().mkpath(path) ? path : QString();
+  }
+
+  // A local page, its files and one file it may not read: answers the page's URL.
+  QString MakeReaderFixture() {
+    const QByteArray root = QFile::encodeName(Make("reader"));
+    const bool written =
+        WriteFile(root + "/reader.html",
+                  "<!DOCTYPE html><title>reader</title><link rel='stylesheet' href='style.css'>"
+                  "<p id='styled'>OWN-MARKER</p><img id='pic' src='pic.png'>"
+                  "<script src='script.js'></script><script>var messages = [];"
+                  "window.addEventListener('message', function (e) { messages.push(e.data); });"
+                  "function whenShown(then) { (function poll() {"
+                  "  if (messages.includes('other shown')) then(); else setTimeout(poll, 10);"
+                  "})(); }</script>") &&
+        WriteFile(root + "/style.css", "#styled { color: rgb(0, 128, 0) }") &&
+        WriteFile(root + "/script.js", "window.scriptRan = true;") &&
+        WriteFile(root + "/secret.txt", "OTHER-SECRET") &&
+        WriteFile(root + "/other.html",
+                  "<p>OTHER-SECRET</p><script>(window.opener || window.parent)"
+                  ".postMessage('other shown', '*');</script>") &&
+        WriteFile(root + "/reacher.html",
+                  "<p>OTHER-SECRET</p><script>var r; try { r = 'read: ' + "
+                  "parent.document.body.textContent; } catch (e) { r = 'no content: ' + e.name; }"
+                  "parent.postMessage(r, '*');</script>") &&
+        WriteRedPixel(QFile::decodeName(root + "/pic.png"));
+    return written ? LocalUrl(root + "/reader.html") : QString();
   }
 
   bool Load(const QString &url) {
@@ -284,29 +524,31 @@ private:
         .toList();
   }
 
-  // Reads url by XHR from the current page: its content type and its bytes in hexadecimal.
+  // Reads url through a download, a route that local pages keep: its content type and its bytes
+  // in hexadecimal. A relative url is taken relative to the current page.
   QVariantMap Fetch(const QString &url) {
-    Eval("window.fetched = null; (function () {"
-         "  var x = new XMLHttpRequest();"
-         "  x.open('GET', " +
-         QString::fromUtf8(
-             QJsonDocument(QJsonArray{url}).toJson(QJsonDocument::Compact).mid(1).chopped(1)) +
-         ");"
-         "  x.overrideMimeType('text/plain; charset=x-user-defined');"
-         "  x.onload = function () {"
-         "    var s = x.responseText, hex = [];"
-         "    for (var i = 0; i < s.length; ++i)"
-         "      hex.push(('0' + (s.charCodeAt(i) & 255).toString(16)).slice(-2));"
-         "    window.fetched = { type: x.getResponseHeader('Content-Type'), hex: hex.join('') };"
-         "  };"
-         "  x.onerror = function () { window.fetched = { error: true }; };"
-         "  x.send(); })()");
-    if (!WaitFor("window.fetched !== null"))
+    const QString target = Make(QStringLiteral("downloads-%1").arg(++FDownloads));
+    QPointer<QWebEngineDownloadRequest> download;
+    QObject context;
+    connect(FPage->profile(), &QWebEngineProfile::downloadRequested, &context,
+            [&](QWebEngineDownloadRequest *request) {
+              request->setDownloadDirectory(target);
+              request->setDownloadFileName(QStringLiteral("fetched"));
+              request->accept();
+              download = request;
+            });
+    FPage->download(FPage->url().resolved(QUrl(url, QUrl::StrictMode)));
+    if (!QTest::qWaitFor([&] { return download && download->isFinished(); }, Timeout) ||
+        download->state() != QWebEngineDownloadRequest::DownloadCompleted)
       return QVariantMap();
-    return Eval("window.fetched").toMap();
+    QFile file(target + "/fetched");
+    if (!file.open(QIODevice::ReadOnly))
+      return QVariantMap();
+    return {{"type", download->mimeType()}, {"hex", file.readAll().toHex()}};
   }
 
   QTemporaryDir FDir;
+  int FDownloads = 0;
   TestHttpServer FServer;
   // Goes before the server, which must not close connections under a live page.
   std::unique_ptr<TProbePage> FPage;
