@@ -61,6 +61,9 @@ signals:
                                 IProcessMessage *message, bool &result);
   // The control opens no popup windows: a popup that no handler takes (result true) is dropped.
   void OnBeforePopup(IBrowser *browser, IFrame *frame, const QString &targetUrl, bool &result);
+  // Raised before the main frame goes to url, for every navigation and every redirect in it;
+  // result true cancels it, and the frame keeps its page.
+  void OnBeforeBrowse(IBrowser *browser, IFrame *frame, const QString &url, bool &result);
   // Raised for every resource request; result true cancels it.
   void OnBeforeResourceLoad(IBrowser *browser, IFrame *frame, IRequest *request, bool &result);
   void OnBeforeDownload(IBrowser *browser, IDownloadItem *downloadItem,

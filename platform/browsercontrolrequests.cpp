@@ -6,6 +6,7 @@
 #include "platform/webpage.h"
 
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineNavigationRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 
@@ -16,6 +17,16 @@ void TBrowserControl::BindRequestEvents() {
           [this, browser, frame](QWebEngineNewWindowRequest &request) {
             bool result = false;
             emit OnBeforePopup(browser, frame, request.requestedUrl().toString(), result);
+          });
+  // The runtime asks before each navigation starts and again at each of its redirects.
+  connect(FPage, &QWebEnginePage::navigationRequested, this,
+          [this, browser, frame](QWebEngineNavigationRequest &request) {
+            if (!request.isMainFrame())
+              return;
+            bool result = false;
+            emit OnBeforeBrowse(browser, frame, request.url().toString(QUrl::FullyEncoded), result);
+            if (result)
+              request.reject();
           });
   FPage->setUrlRequestInterceptor(new TRequestInterceptor(
       [this, browser, frame](IRequest &request) {

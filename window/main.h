@@ -108,6 +108,8 @@ private:
   void crmLoadStart(IBrowser *browser, IFrame *frame);
   void crmLoadEnd(IBrowser *browser, IFrame *frame, int httpStatusCode);
   void crmBeforePopup(IBrowser *browser, IFrame *frame, const QString &targetUrl, bool &Result);
+  void crmBeforeBrowse(IBrowser *browser, IFrame *frame, const QString &url, bool &Result);
+  void OpenInDefaultBrowser(const QString &url);
   void crmBeforeResourceLoad(IBrowser *browser, IFrame *frame, IRequest *request, bool &Result);
   void crmBeforeDownload(IBrowser *browser, IDownloadItem *downloadItem,
                          const QString &suggestedName, IBeforeDownloadCallback *callback);

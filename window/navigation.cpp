@@ -6,12 +6,14 @@
 #include "platform/request.h"
 #include "platform/urlparts.h"
 #include "window/action.h"
+#include "window/allowedhosts.h"
 #include "window/downloadname.h"
 #include "window/edit.h"
 #include "window/statusbar.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QLocale>
 
@@ -23,6 +25,11 @@ const QString PublicHost = QStringLiteral(QUILLMERE_HOME_HOST);
 // Addresses that only pages of these schemes may open.
 bool IsLocalScheme(const TUrlParts &parts) {
   return parts.scheme == QLatin1String("local") || parts.scheme == QLatin1String("file");
+}
+
+// Addresses whose host decides whether they may show in the window.
+bool IsWebScheme(const TUrlParts &parts) {
+  return parts.scheme == QLatin1String("http") || parts.scheme == QLatin1String("https");
 }
 
 } // namespace
@@ -44,6 +51,7 @@ void TMainForm::BindNavigation() {
   connect(crm, &TBrowserControl::OnLoadStart, this, &TMainForm::crmLoadStart);
   connect(crm, &TBrowserControl::OnLoadEnd, this, &TMainForm::crmLoadEnd);
   connect(crm, &TBrowserControl::OnBeforePopup, this, &TMainForm::crmBeforePopup);
+  connect(crm, &TBrowserControl::OnBeforeBrowse, this, &TMainForm::crmBeforeBrowse);
   connect(crm, &TBrowserControl::OnBeforeResourceLoad, this, &TMainForm::crmBeforeResourceLoad);
   connect(crm, &TBrowserControl::OnBeforeDownload, this, &TMainForm::crmBeforeDownload);
   connect(crm, &TBrowserControl::OnDownloadUpdated, this, &TMainForm::crmDownloadUpdated);
@@ -142,6 +150,27 @@ void TMainForm::crmBeforePopup(IBrowser *, IFrame *frame, const QString &targetU
       (!IsLocalScheme(target) || (ParseUrl(frame->GetUrl(), opener) && IsLocalScheme(opener))))
     crm->Load(targetUrl);
   Result = true;
+}
+
+void TMainForm::crmBeforeBrowse(IBrowser *browser, IFrame *frame, const QString &url,
+                                bool &Result) {
+  TUrlParts parts;
+  if (!IsMainBrowser(browser, frame) || !ParseUrl(url, parts) || !IsWebScheme(parts))
+    return;
+  // Requests for "home" go to the home host, which is always allowed.
+  if (parts.host == HomeHost || AllowedHosts::Allows(parts.host))
+    return;
+  Result = true;
+  // Outside the runtime's decision, which waits for this handler.
+  QMetaObject::invokeMethod(
+      this, [this, url] { OpenInDefaultBrowser(url); }, Qt::QueuedConnection);
+}
+
+void TMainForm::OpenInDefaultBrowser(const QString &url) {
+  if (QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode)))
+    StatusBar->SetSimpleText(url + QStringLiteral(" was opened in the default browser"));
+  else
+    StatusBar->SetSimpleText(QStringLiteral("The default browser could not open ") + url);
 }
 
 void TMainForm::crmBeforeResourceLoad(IBrowser *, IFrame *, IRequest *request, bool &) {
