@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int Runs = 5;
+constexpr int Runs = 3;
 constexpr int TimeoutMs = 300000;
 
 const char *const Pages[] = {"domremoval.html", "emptyframes.html", "reacttable.html"};
@@ -119,7 +119,7 @@ int main(int argc, char *argv[]) {
   const bool chromium = ChromiumInstalled();
   if (!chromium)
     std::fputs("Chromium: not found; its column stays empty\n", stderr);
-  std::printf("%-24s %12s %12s %10s %12s\n", "figure (ms, median of 5)", "with scripts", "without",
+  std::printf("%-24s %12s %12s %10s %12s\n", "figure (ms, median of 3)", "with scripts", "without",
               "ratio", "Chromium");
   bool complete = true;
   for (const char *page : Pages) {
