@@ -3,6 +3,7 @@
 #include "platform/processmessagechannel.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWebEnginePage>
@@ -52,11 +53,24 @@ QWebEngineScript Script(const QString &name, const QString &source,
 }
 
 // The extension script is a function of the extensions' results.
+QString ExtensionSource() {
+  return QLatin1Char('(') + ScriptResource(QStringLiteral(":/platform/extensionbridge.js")) +
+         QStringLiteral(")(") + QString::fromUtf8(ExtensionResults()) + QStringLiteral(");");
+}
+
+// The page's world of each document that the runtime loads.
 QWebEngineScript ExtensionScript() {
+  return Script(QStringLiteral("extensions"), ExtensionSource(), QWebEngineScript::MainWorld, true);
+}
+
+// The page's world of the documents that the runtime does not reach, from the program's world.
+QWebEngineScript EmptyFramesScript() {
+  const QByteArray definition =
+      QJsonDocument(QJsonArray{ExtensionSource()}).toJson(QJsonDocument::Compact);
   const QString source =
-      QLatin1Char('(') + ScriptResource(QStringLiteral(":/platform/extensionbridge.js")) +
-      QStringLiteral(")(") + QString::fromUtf8(ExtensionResults()) + QStringLiteral(");");
-  return Script(QStringLiteral("extensions"), source, QWebEngineScript::MainWorld, true);
+      QLatin1Char('(') + ScriptResource(QStringLiteral(":/platform/emptyframes.js")) +
+      QStringLiteral(")(") + QString::fromUtf8(definition) + QStringLiteral(");");
+  return Script(QStringLiteral("emptyframes"), source, QWebEngineScript::ApplicationWorld, true);
 }
 
 // The channel's transport reaches main frames only, and only the main frame is the handler's.
@@ -96,8 +110,10 @@ void SetHandler(std::unique_ptr<TRenderProcessHandlerBase> handler) {
 
 TProcessMessageChannel *Attach(QWebEnginePage *page) {
   InitializeScriptEngine();
-  if (!Extensions().isEmpty())
+  if (!Extensions().isEmpty()) {
     page->scripts().insert(ExtensionScript());
+    page->scripts().insert(EmptyFramesScript());
+  }
   page->scripts().insert(RenderSideScript());
   return new TProcessMessageChannel(page);
 }

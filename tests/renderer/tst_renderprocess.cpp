@@ -182,6 +182,49 @@ private slots:
     QTRY_COMPARE_WITH_TIMEOUT(F->Title, title, 10000);
   }
 
+  // The page's world of each window keeps the engine's built-ins, and has app all the same.
+  void builtInsAreTheEngines_data() {
+    QTest::addColumn<QByteArray>("window");
+    QTest::newRow("page") << QByteArray("window");
+    QTest::newRow("iframe without src")
+        << QByteArray("document.body.appendChild(document.createElement('iframe')).contentWindow");
+    QTest::newRow("about:blank iframe")
+        << QByteArray("document.body.appendChild(Object.assign(document.createElement('iframe'), "
+                      "{ src: 'about:blank' })).contentWindow");
+    QTest::newRow("iframe without src, in another one")
+        << QByteArray("(() => {"
+                      "  const outer = document.body.appendChild(document.createElement('iframe'));"
+                      "  const inner = outer.contentDocument.createElement('iframe');"
+                      "  return outer.contentDocument.body.appendChild(inner).contentWindow;"
+                      "})()");
+    QTest::newRow("empty document of window.open('')") << QByteArray("window.open('')");
+  }
+
+  void builtInsAreTheEngines() {
+    QFETCH(QByteArray, window);
+    const QByteArray path = "/case-" + QByteArray::number(++FCase);
+    FServer->Route(path, Page(ScriptPage(R"(
+      const isNative = (value) => typeof value === "function" &&
+          /^function [\w ]*\(\) \{ \[native code\] \}$/.test(Function.prototype.toString.call(value));
+      const Changed = (w) => {
+        const changed = [];
+        const open = Object.getOwnPropertyDescriptor(w, "open");
+        if (!open || !isNative(open.value) || !isNative(w.open))
+          changed.push("open");
+        for (const name of ["contentWindow", "contentDocument"]) {
+          const getter = Object.getOwnPropertyDescriptor(w.HTMLIFrameElement.prototype, name);
+          if (!getter || !isNative(getter.get) || getter.set !== undefined)
+            changed.push(name);
+        }
+        return changed.join() || "unchanged";
+      };
+      const w = )" + window + R"(;
+      document.title = Changed(w) + "," + (w.app ? w.app.hello() : "no app");
+    )")));
+    QVERIFY(F->Load(FServer->Url(QString::fromUtf8(path))));
+    QTRY_COMPARE_WITH_TIMEOUT(F->Title, "unchanged," + Greeting, 10000);
+  }
+
   void hoverReportsEachElementOncePerHook_data() {
     QTest::addColumn<int>("hooks");
     QTest::newRow("one hook") << 1;
