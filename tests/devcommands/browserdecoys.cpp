@@ -36,7 +36,8 @@ TBrowserDecoys::TBrowserDecoys(const QStringList &names) : FSavedPath(qgetenv("P
     QFile file(FDirectory.filePath(name));
     if (!file.open(QIODevice::WriteOnly))
       continue;
-    file.write("#!/bin/sh\nsleep 600\n");
+    // PATH holds only this directory while the stand-ins live.
+    file.write("#!/bin/sh\n/bin/sleep 600\n");
     file.close();
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
   }

@@ -154,8 +154,8 @@ private slots:
 
     FMain.Form().actChromeDevTool->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
-    QCOMPARE(finished.first().at(0).toBool(), false);
     QCOMPARE(decoys.Running(), QStringList());
+    QCOMPARE(finished.first().at(0).toBool(), false);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore.size());
     QCOMPARE(FMain.Form().StatusBar->SimpleText(), statusBefore);

@@ -215,8 +215,8 @@ private slots:
 
     FMain.Form().actChromeDevTool->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
-    QCOMPARE(finished.first().at(0).toBool(), false);
     QCOMPARE(decoys.Running(), QStringList());
+    QCOMPARE(finished.first().at(0).toBool(), false);
     const QString status = FMain.Form().StatusBar->SimpleText();
     QVERIFY2(status.contains(FStartup.holder.isEmpty() ? QLatin1String("off in this build")
                                                        : QLatin1String("another program")),
