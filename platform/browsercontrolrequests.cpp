@@ -5,6 +5,7 @@
 #include "platform/runtime.h"
 #include "platform/webpage.h"
 
+#include <QFileInfo>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
@@ -40,9 +41,9 @@ void TBrowserControl::BindRequestEvents() {
               IDownloadItem item(download);
               IBeforeDownloadCallback callback(download, window());
               emit OnBeforeDownload(browser, &item, download->suggestedFileName(), &callback);
-              if (download->state() == QWebEngineDownloadRequest::DownloadInProgress)
-                FDownloadTargets.insert(
-                    download->id(), {download->downloadDirectory(), download->downloadFileName()});
+              const QFileInfo chosen(callback.ChosenPath());
+              if (!callback.ChosenPath().isEmpty())
+                FDownloadTargets.insert(download->id(), {chosen.absolutePath(), chosen.fileName()});
             }
             FDownloads.append(download);
             // Progress counts from the moment the download's target is decided.
