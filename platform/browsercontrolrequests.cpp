@@ -41,9 +41,9 @@ void TBrowserControl::BindRequestEvents() {
               IDownloadItem item(download);
               IBeforeDownloadCallback callback(download, window());
               emit OnBeforeDownload(browser, &item, download->suggestedFileName(), &callback);
-              const QFileInfo chosen(callback.ChosenPath());
+              const QFileInfo target(callback.ChosenPath());
               if (!callback.ChosenPath().isEmpty())
-                FDownloadTargets.insert(download->id(), {chosen.absolutePath(), chosen.fileName()});
+                FDownloadTargets.insert(download->id(), {target.absolutePath(), target.fileName()});
             }
             FDownloads.append(download);
             // Progress counts from the moment the download's target is decided.
