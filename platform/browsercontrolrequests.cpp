@@ -5,6 +5,7 @@
 #include "platform/runtime.h"
 #include "platform/webpage.h"
 
+#include <QFileInfo>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineNavigationRequest>
 #include <QWebEngineNewWindowRequest>
@@ -51,9 +52,9 @@ void TBrowserControl::BindRequestEvents() {
               IDownloadItem item(download);
               IBeforeDownloadCallback callback(download, window());
               emit OnBeforeDownload(browser, &item, download->suggestedFileName(), &callback);
-              if (download->state() == QWebEngineDownloadRequest::DownloadInProgress)
-                FDownloadTargets.insert(
-                    download->id(), {download->downloadDirectory(), download->downloadFileName()});
+              const QFileInfo target(callback.ChosenPath());
+              if (!callback.ChosenPath().isEmpty())
+                FDownloadTargets.insert(download->id(), {target.absolutePath(), target.fileName()});
             }
             FDownloads.append(download);
             // Progress counts from the moment the download's target is decided.

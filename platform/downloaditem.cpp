@@ -74,4 +74,5 @@ void IBeforeDownloadCallback::Cont(const QString &downloadPath, bool showDialog)
   FDownload->setDownloadDirectory(target.absolutePath());
   FDownload->setDownloadFileName(target.fileName());
   FDownload->accept();
+  FChosenPath = target.absoluteFilePath();
 }
