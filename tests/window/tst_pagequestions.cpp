@@ -79,9 +79,17 @@ private:
   std::vector<SignInSeen> FSeen;
 };
 
+// Types text key by key. QTest::keyClicks knows ASCII only; Qt's key codes for Latin-1 letters
+// are their upper-case code points.
+void Type(QWidget *widget, const QString &text) {
+  for (const QChar character : text)
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(character.toUpper().unicode()),
+                        QString(character), Qt::NoModifier);
+}
+
 void SignIn(TSignInDialog *dialog, const QString &user, const QString &password) {
-  QTest::keyClicks(dialog->edUserName, user);
-  QTest::keyClicks(dialog->edPassword, password);
+  Type(dialog->edUserName, user);
+  Type(dialog->edPassword, password);
   QTest::mouseClick(dialog->btnSignIn, Qt::LeftButton);
 }
 
