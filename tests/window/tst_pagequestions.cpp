@@ -134,7 +134,7 @@ private:
 
   // Runs script, which ends by setting the page title, and waits for that title.
   void RunAndWaitForTitle(const QString &script, const QString &expected) {
-    MainPage()->runJavaScript(QStringLiteral("document.title = '';") + script);
+    MainPage()->runJavaScript(QStringLiteral("document.title = 'waiting';") + script);
     QTRY_COMPARE_WITH_TIMEOUT(MainPage()->title(), expected, 20000);
   }
 
@@ -273,14 +273,14 @@ private slots:
     QFETCH(QString, expected);
     const QString host = QLatin1String(QTest::currentDataTag());
     LoadAndWait(Address(host, QStringLiteral("/page")));
-    MainPage()->runJavaScript(QStringLiteral("document.title = '';") + script);
+    MainPage()->runJavaScript(QStringLiteral("document.title = 'waiting';") + script);
     QTRY_COMPARE_WITH_TIMEOUT(VisibleQuestions().size(), 1, 20000);
     QMessageBox *box = VisibleQuestions().constFirst();
     QCOMPARE(
         box->text(),
         QStringLiteral("%1.localhost:%2 wants to %3.").arg(host).arg(FServer->Port()).arg(words));
     QCOMPARE(box->defaultButton()->text(), QStringLiteral("Deny"));
-    QCOMPARE(MainPage()->title(), QString());
+    QCOMPARE(MainPage()->title(), QStringLiteral("waiting"));
     const auto button = [box](const QString &text) {
       const QList<QAbstractButton *> buttons = box->buttons();
       return *std::find_if(buttons.begin(), buttons.end(),
