@@ -79,9 +79,17 @@ private:
   std::vector<SignInSeen> FSeen;
 };
 
+// Types text key by key. QTest::keyClicks knows ASCII only; Qt's key codes for Latin-1 letters
+// are their upper-case code points.
+void Type(QWidget *widget, const QString &text) {
+  for (const QChar character : text)
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(character.toUpper().unicode()),
+                        QString(character), Qt::NoModifier);
+}
+
 void SignIn(TSignInDialog *dialog, const QString &user, const QString &password) {
-  QTest::keyClicks(dialog->edUserName, user);
-  QTest::keyClicks(dialog->edPassword, password);
+  Type(dialog->edUserName, user);
+  Type(dialog->edPassword, password);
   QTest::mouseClick(dialog->btnSignIn, Qt::LeftButton);
 }
 
@@ -126,7 +134,7 @@ private:
 
   // Runs script, which ends by setting the page title, and waits for that title.
   void RunAndWaitForTitle(const QString &script, const QString &expected) {
-    MainPage()->runJavaScript(QStringLiteral("document.title = '';") + script);
+    MainPage()->runJavaScript(QStringLiteral("document.title = 'waiting';") + script);
     QTRY_COMPARE_WITH_TIMEOUT(MainPage()->title(), expected, 20000);
   }
 
@@ -265,14 +273,14 @@ private slots:
     QFETCH(QString, expected);
     const QString host = QLatin1String(QTest::currentDataTag());
     LoadAndWait(Address(host, QStringLiteral("/page")));
-    MainPage()->runJavaScript(QStringLiteral("document.title = '';") + script);
+    MainPage()->runJavaScript(QStringLiteral("document.title = 'waiting';") + script);
     QTRY_COMPARE_WITH_TIMEOUT(VisibleQuestions().size(), 1, 20000);
     QMessageBox *box = VisibleQuestions().constFirst();
     QCOMPARE(
         box->text(),
         QStringLiteral("%1.localhost:%2 wants to %3.").arg(host).arg(FServer->Port()).arg(words));
     QCOMPARE(box->defaultButton()->text(), QStringLiteral("Deny"));
-    QCOMPARE(MainPage()->title(), QString());
+    QCOMPARE(MainPage()->title(), QStringLiteral("waiting"));
     const auto button = [box](const QString &text) {
       const QList<QAbstractButton *> buttons = box->buttons();
       return *std::find_if(buttons.begin(), buttons.end(),
