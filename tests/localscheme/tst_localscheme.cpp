@@ -15,6 +15,7 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 
 #include <cmath>
 #include <memory>
@@ -425,6 +426,8 @@ private slots:
     QVERIFY(WaitFor("events.includes('loadedmetadata') || events.includes('error')"));
     QCOMPARE(Eval("events.join()").toString(), QStringLiteral("loadedmetadata"));
     QCOMPARE(qRound(Eval("player.duration").toDouble()), 3600);
+    // No user is there to start playback with a gesture.
+    FPage->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     Eval("player.muted = true; player.play();");
     QVERIFY(WaitFor("player.currentTime > 0"));
     for (const double target : {3595.0, 1.0}) {
