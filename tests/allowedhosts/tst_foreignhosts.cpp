@@ -1,6 +1,7 @@
 #include "platform/browsercontrol.h"
 #include "tests/allowedhosts/handoverfixture.h"
 #include "tests/support/e2emain.h"
+#include "window/action.h"
 #include "window/edit.h"
 #include "window/statusbar.h"
 
