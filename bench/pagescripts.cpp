@@ -138,8 +138,9 @@ int main(int argc, char *argv[]) {
       const double ours = Median(figure.value());
       const double bare = Median(without.value(figure.key()));
       std::printf("%-24s %12.1f %12.1f %10.3f %12.1f\n",
-                  qPrintable(QLatin1String(page).section('.', 0, 0) + "/" + figure.key()), ours,
-                  bare, bare > 0 ? ours / bare : 0.0, Median(chromiumFigures.value(figure.key())));
+                  qPrintable(QString::fromLatin1(page).section('.', 0, 0) + "/" + figure.key()),
+                  ours, bare, bare > 0 ? ours / bare : 0.0,
+                  Median(chromiumFigures.value(figure.key())));
     }
     std::fflush(stdout);
   }

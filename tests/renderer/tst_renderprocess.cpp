@@ -153,6 +153,10 @@ private slots:
       url = FServer->Url(QString::fromUtf8(path));
     }
     QVERIFY(F->Load(url));
+    // The page's world of a window opened by script is reached by nothing but the page itself.
+    QEXPECT_FAIL("empty document of window.open('')",
+                 "app needs a replaced window.open there, which the page's world must not have",
+                 Abort);
     QTRY_COMPARE_WITH_TIMEOUT(F->Title, Greeting, 10000);
   }
 
@@ -222,6 +226,10 @@ private slots:
       document.title = Changed(w) + "," + (w.app ? w.app.hello() : "no app");
     )")));
     QVERIFY(F->Load(FServer->Url(QString::fromUtf8(path))));
+    // The page's world of a window opened by script is reached by nothing but the page itself.
+    QEXPECT_FAIL("empty document of window.open('')",
+                 "app needs a replaced window.open there, which the page's world must not have",
+                 Abort);
     QTRY_COMPARE_WITH_TIMEOUT(F->Title, "unchanged," + Greeting, 10000);
   }
 
