@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -72,6 +73,8 @@ bool MeasureHere(bool withScripts, const QString &url, TestHttpServer &server, T
   QWebEnginePage *page = withScripts ? new TWebPage(&view) : new QWebEnginePage(&view);
   view.setPage(page);
   view.show();
+  if (!QTest::qWaitForWindowExposed(&view))
+    return false;
   QSignalSpy requests(&server, &TestHttpServer::RequestReceived);
   page->load(QUrl(url));
   return Collect(requests, figures);

@@ -52,10 +52,15 @@ QWebEngineScript Script(const QString &name, const QString &source,
   return script;
 }
 
+// A script resource that is one function, called with argument (JSON).
+QString CallSource(const QString &path, const QByteArray &argument) {
+  return QLatin1Char('(') + ScriptResource(path) + QStringLiteral(")(") +
+         QString::fromUtf8(argument) + QStringLiteral(");");
+}
+
 // The extension script is a function of the extensions' results.
 QString ExtensionSource() {
-  return QLatin1Char('(') + ScriptResource(QStringLiteral(":/platform/extensionbridge.js")) +
-         QStringLiteral(")(") + QString::fromUtf8(ExtensionResults()) + QStringLiteral(");");
+  return CallSource(QStringLiteral(":/platform/extensionbridge.js"), ExtensionResults());
 }
 
 // The page's world of each document that the runtime loads.
@@ -67,10 +72,9 @@ QWebEngineScript ExtensionScript() {
 QWebEngineScript EmptyFramesScript() {
   const QByteArray definition =
       QJsonDocument(QJsonArray{ExtensionSource()}).toJson(QJsonDocument::Compact);
-  const QString source =
-      QLatin1Char('(') + ScriptResource(QStringLiteral(":/platform/emptyframes.js")) +
-      QStringLiteral(")(") + QString::fromUtf8(definition) + QStringLiteral(");");
-  return Script(QStringLiteral("emptyframes"), source, QWebEngineScript::ApplicationWorld, true);
+  return Script(QStringLiteral("emptyframes"),
+                CallSource(QStringLiteral(":/platform/emptyframes.js"), definition),
+                QWebEngineScript::ApplicationWorld, true);
 }
 
 // The channel's transport reaches main frames only, and only the main frame is the handler's.

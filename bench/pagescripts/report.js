@@ -5,3 +5,11 @@ function Report(figures) {
     .join("&");
   fetch("/result?" + query);
 }
+
+// Runs work in a task of its own. Unlike a timer, a message is neither clamped nor throttled when
+// the engine thinks the page is not in view.
+function NextTask(work) {
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => work();
+  channel.port2.postMessage(null);
+}
