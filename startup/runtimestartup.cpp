@@ -1,6 +1,6 @@
 #include "startup/runtimestartup.h"
 
-#include "localscheme/ceffilescheme.h"
+#include "localscheme/localscheme.h"
 #include "platform/renderprocess.h"
 #include "platform/runtime.h"
 #include "platform/schemehandlerfactory.h"

@@ -88,7 +88,7 @@ void TMainForm::actPrintExecute() {
 void TMainForm::actDevToolExecute() {
   const bool shown = actDevTool->isChecked();
   debug->setVisible(shown);
-  Splitter1->setVisible(shown);
+  DevToolsSplitter->setVisible(shown);
   IBrowser *browser = crm->Browser();
   if (!shown || FDevToolLoaded || !browser)
     return;

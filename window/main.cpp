@@ -78,21 +78,21 @@ void TMainForm::CreateComponents() {
   layout->setSpacing(0);
   setCentralWidget(client);
 
-  Panel1 = new TPanel(DesignWidth, 25, client);
-  SpeedButton1 = new TSpeedButton(actPrev, Panel1);
-  Panel1->Place(SpeedButton1, QRect(0, 0, 23, 22));
-  SpeedButton2 = new TSpeedButton(actNext, Panel1);
-  Panel1->Place(SpeedButton2, QRect(24, 0, 23, 22));
-  SpeedButton3 = new TSpeedButton(actHome, Panel1);
-  Panel1->Place(SpeedButton3, QRect(48, 0, 23, 22));
-  SpeedButton4 = new TSpeedButton(actReload, Panel1);
-  Panel1->Place(SpeedButton4, QRect(72, 0, 23, 22));
-  edAddress = new TEdit(ServiceHost, Panel1);
-  Panel1->Place(edAddress, QRect(95, 0, 744, 21), TPanel::Anchor::LeftRight);
+  Toolbar = new TPanel(DesignWidth, 25, client);
+  BackButton = new TSpeedButton(actPrev, Toolbar);
+  Toolbar->Place(BackButton, QRect(0, 0, 23, 22));
+  ForwardButton = new TSpeedButton(actNext, Toolbar);
+  Toolbar->Place(ForwardButton, QRect(24, 0, 23, 22));
+  HomeButton = new TSpeedButton(actHome, Toolbar);
+  Toolbar->Place(HomeButton, QRect(48, 0, 23, 22));
+  ReloadButton = new TSpeedButton(actReload, Toolbar);
+  Toolbar->Place(ReloadButton, QRect(72, 0, 23, 22));
+  edAddress = new TEdit(ServiceHost, Toolbar);
+  Toolbar->Place(edAddress, QRect(95, 0, 744, 21), TPanel::Anchor::LeftRight);
   edAddress->hide();
-  SpeedButton5 = new TSpeedButton(actGoTo, Panel1);
-  Panel1->Place(SpeedButton5, QRect(841, 0, 23, 22), TPanel::Anchor::Right);
-  SpeedButton5->hide();
+  GoButton = new TSpeedButton(actGoTo, Toolbar);
+  Toolbar->Place(GoButton, QRect(841, 0, 23, 22), TPanel::Anchor::Right);
+  GoButton->hide();
 
   crm = new TBrowserControl(client);
   crm->SetDefaultUrl(LoginPage);
@@ -100,12 +100,12 @@ void TMainForm::CreateComponents() {
   debug->SetDefaultUrl(QStringLiteral("about:blank"));
   debug->setFixedHeight(201);
   debug->hide();
-  Splitter1 = new TSplitter(debug, 3, client);
-  Splitter1->hide();
+  DevToolsSplitter = new TSplitter(debug, 3, client);
+  DevToolsSplitter->hide();
 
-  layout->addWidget(Panel1);
+  layout->addWidget(Toolbar);
   layout->addWidget(crm, 1);
-  layout->addWidget(Splitter1);
+  layout->addWidget(DevToolsSplitter);
   layout->addWidget(debug);
 
   StatusBar = new TStatusBar(19, this);
@@ -117,22 +117,24 @@ void TMainForm::CreateMainMenu() {
   // Defined for completeness but never attached, so its own shortcut (Ctrl+Q) does nothing.
   MainMenu = new QMenuBar(this);
   MainMenu->hide();
-  File1 = MainMenu->addMenu(QStringLiteral("&File"));
-  File1->addAction(actPrint);
-  Exit1 = File1->addAction(QStringLiteral("Exit"));
-  Exit1->setShortcut(Qt::CTRL | Qt::Key_Q);
-  est1 = MainMenu->addMenu(QStringLiteral("&Test"));
-  est1->addActions({actGetSource, actGetText, actExecuteJS, actZoomIn, actZoomOut, actZoomReset,
-                    actFileScheme, actDom, actDevTool, actChromeDevTool});
-  Help1 = MainMenu->addMenu(QStringLiteral("Help"));
-  Help1->addActions({actDoc, actGroup});
+  FileMenu = MainMenu->addMenu(QStringLiteral("&File"));
+  FileMenu->addAction(actPrint);
+  ExitItem = FileMenu->addAction(QStringLiteral("Exit"));
+  ExitItem->setShortcut(Qt::CTRL | Qt::Key_Q);
+  TestMenu = MainMenu->addMenu(QStringLiteral("&Test"));
+  TestMenu->addActions({actGetSource, actGetText, actExecuteJS, actZoomIn, actZoomOut, actZoomReset,
+                        actFileScheme, actDom, actDevTool, actChromeDevTool});
+  HelpMenu = MainMenu->addMenu(QStringLiteral("Help"));
+  HelpMenu->addActions({actDoc, actGroup});
 }
 
-void TMainForm::BindEvents() { connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click); }
+void TMainForm::BindEvents() {
+  connect(ExitItem, &QAction::triggered, this, &TMainForm::ExitItemClick);
+}
 
 void TMainForm::FormCreate() {
   FLoading = false;
   FDevToolLoaded = false;
 }
 
-void TMainForm::Exit1Click() { close(); }
+void TMainForm::ExitItemClick() { close(); }

@@ -46,28 +46,28 @@ public:
   TAction *actReload;
   TAction *actGoTo;
   QMenuBar *MainMenu;
-  QMenu *File1;
-  QMenu *est1;
+  QMenu *FileMenu;
+  QMenu *TestMenu;
   TAction *actGetSource;
   TAction *actGetText;
   TAction *actZoomIn;
   TAction *actZoomOut;
   TAction *actZoomReset;
   TAction *actExecuteJS;
-  QAction *Exit1;
+  QAction *ExitItem;
   TAction *actDom;
   TAction *actDevTool;
   TBrowserControl *debug;
-  TSplitter *Splitter1;
-  TPanel *Panel1;
-  TSpeedButton *SpeedButton1;
-  TSpeedButton *SpeedButton2;
-  TSpeedButton *SpeedButton3;
-  TSpeedButton *SpeedButton4;
+  TSplitter *DevToolsSplitter;
+  TPanel *Toolbar;
+  TSpeedButton *BackButton;
+  TSpeedButton *ForwardButton;
+  TSpeedButton *HomeButton;
+  TSpeedButton *ReloadButton;
   TEdit *edAddress;
-  TSpeedButton *SpeedButton5;
+  TSpeedButton *GoButton;
   TAction *actDoc;
-  QMenu *Help1;
+  QMenu *HelpMenu;
   TAction *actGroup;
   TAction *actFileScheme;
   TAction *actChromeDevTool;
@@ -87,7 +87,7 @@ private:
   void BindEvents();
 
   void FormCreate();
-  void Exit1Click();
+  void ExitItemClick();
 
   // Navigation and page events
   void BindNavigation();

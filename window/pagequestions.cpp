@@ -3,6 +3,7 @@
 #include "platform/authcallback.h"
 #include "platform/browser.h"
 #include "platform/browsercontrol.h"
+#include "window/allowedhosts.h"
 #include "window/signindialog.h"
 #include "window/statusbar.h"
 
@@ -64,8 +65,10 @@ void TMainForm::crmGetAuthCredentials(IBrowser *browser, const QString &, bool i
 
 void TMainForm::crmRequestPermission(IBrowser *browser, const QString &origin,
                                      TPermission permission, const IPermissionCallback &callback) {
-  // A request that is not kept here is denied: so is any while no window can ask.
-  if (!IsMainBrowser(browser, nullptr) || !isVisible())
+  // A request that is not kept here is denied: so is any while no window can ask, and any from a
+  // host that the window would not show.
+  if (!IsMainBrowser(browser, nullptr) || !isVisible() ||
+      !AllowedHosts::Allows(QUrl(origin).host()))
     return;
   const TPermissionKey key{origin, permission};
   if (const auto answer = FPermissionAnswers.find(key); answer != FPermissionAnswers.end()) {

@@ -97,7 +97,7 @@ private slots:
       QTest::keyClick(&form, Qt::Key_F12);
       QCOMPARE(form.actDevTool->isChecked(), shown);
       QCOMPARE(form.debug->isVisible(), shown);
-      QCOMPARE(form.Splitter1->isVisible(), shown);
+      QCOMPARE(form.DevToolsSplitter->isVisible(), shown);
       QVERIFY(form.DevToolLoaded());
       if (shown)
         QTRY_COMPARE_WITH_TIMEOUT(FrontEndAddresses(paneAddresses).size(), 1, 30000);

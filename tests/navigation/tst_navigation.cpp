@@ -85,14 +85,14 @@ private slots:
     FForm->crm->Load(server.Url("/slow"));
     QTRY_VERIFY(FForm->Loading());
     QTRY_COMPARE((Idle(), FForm->actReload->text()), QStringLiteral("X"));
-    QTest::mouseClick(FForm->SpeedButton4, Qt::LeftButton);
+    QTest::mouseClick(FForm->ReloadButton, Qt::LeftButton);
     QTRY_VERIFY(!FForm->Loading());
     QTRY_COMPARE((Idle(), FForm->actReload->text()), QStringLiteral("R"));
 
     LoadAndWait(server.Url("/page"));
     QTRY_COMPARE((Idle(), FForm->actReload->text()), QStringLiteral("R"));
     QCOMPARE(server.RequestCount("/page"), 1);
-    QTest::mouseClick(FForm->SpeedButton4, Qt::LeftButton);
+    QTest::mouseClick(FForm->ReloadButton, Qt::LeftButton);
     QTRY_COMPARE(server.RequestCount("/page"), 2);
     QTRY_VERIFY(!FForm->Loading());
   }
@@ -105,10 +105,10 @@ private slots:
     LoadAndWait(server.Url("/two"));
     QTRY_VERIFY((Idle(), FForm->actPrev->isEnabled()));
     QVERIFY(!FForm->actNext->isEnabled());
-    QTest::mouseClick(FForm->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(FForm->BackButton, Qt::LeftButton);
     QTRY_COMPARE(FForm->edAddress->text(), server.Url("/one"));
     QTRY_VERIFY((Idle(), FForm->actNext->isEnabled()));
-    QTest::mouseClick(FForm->SpeedButton2, Qt::LeftButton);
+    QTest::mouseClick(FForm->ForwardButton, Qt::LeftButton);
     QTRY_COMPARE(FForm->edAddress->text(), server.Url("/two"));
     QTRY_VERIFY((Idle(), !FForm->actNext->isEnabled()));
   }

@@ -95,7 +95,7 @@ private slots:
     QCOMPARE(FForm->windowTitle(), caption);
 
     const int requests = FServer->RequestCount("/page");
-    QTest::mouseClick(FForm->SpeedButton4, Qt::LeftButton);
+    QTest::mouseClick(FForm->ReloadButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(FServer->RequestCount("/page"), requests + 1, Timeout);
     QTRY_VERIFY_WITH_TIMEOUT(ShownText(FForm->crm).contains("served text"), Timeout);
     QTRY_VERIFY_WITH_TIMEOUT(!FForm->Loading(), Timeout);
@@ -138,7 +138,7 @@ private slots:
 
     // The toolbar answers a click while the page spins.
     QSignalSpy homeRuns(FForm->actHome, &QAction::triggered);
-    QTest::mouseClick(FForm->SpeedButton3, Qt::LeftButton);
+    QTest::mouseClick(FForm->HomeButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(homeRuns.count(), 1, Timeout);
 
     // F12 shows and hides the pane.

@@ -28,8 +28,8 @@ private slots:
     TMainForm &form = *FForm;
     QCOMPARE(form.windowTitle(), QStringLiteral("Quillmere"));
     QVERIFY(form.windowState() & Qt::WindowMaximized);
-    const QList<TSpeedButton *> buttons = {form.SpeedButton1, form.SpeedButton2, form.SpeedButton3,
-                                           form.SpeedButton4};
+    const QList<TSpeedButton *> buttons = {form.BackButton, form.ForwardButton, form.HomeButton,
+                                           form.ReloadButton};
     const QStringList captions = {"<-", "->", "H", "R"};
     for (int i = 0; i < buttons.size(); ++i) {
       QCOMPARE(buttons[i]->geometry(), QRect(24 * i, 0, 23, 22));
@@ -38,9 +38,9 @@ private slots:
     }
     QVERIFY(!form.edAddress->isVisible());
     QCOMPARE(form.edAddress->text(), QStringLiteral(QUILLMERE_SERVICE_HOST));
-    QVERIFY(!form.SpeedButton5->isVisible());
+    QVERIFY(!form.GoButton->isVisible());
     QVERIFY(!form.debug->isVisible());
-    QVERIFY(!form.Splitter1->isVisible());
+    QVERIFY(!form.DevToolsSplitter->isVisible());
     QCOMPARE(form.debug->height(), 201);
     QCOMPARE(form.crm->DefaultUrl(),
              QStringLiteral("http://" QUILLMERE_SERVICE_HOST "/login.aspx"));
@@ -59,12 +59,12 @@ private slots:
     for (const QSize size : {QSize(864, 672), QSize(1200, 800), QSize(500, 400)}) {
       form.resize(size);
       QTRY_COMPARE(form.width(), size.width());
-      QTRY_COMPARE(form.Panel1->height(), 25);
+      QTRY_COMPARE(form.Toolbar->height(), 25);
       QCOMPARE(form.StatusBar->height(), 19);
-      QCOMPARE(form.Panel1->width(), size.width());
+      QCOMPARE(form.Toolbar->width(), size.width());
       // The address box keeps its 25 pixels to the right edge, the go button its 0.
-      QCOMPARE(form.Panel1->width() - form.edAddress->geometry().right() - 1, 25);
-      QCOMPARE(form.Panel1->width() - form.SpeedButton5->geometry().right() - 1, 0);
+      QCOMPARE(form.Toolbar->width() - form.edAddress->geometry().right() - 1, 25);
+      QCOMPARE(form.Toolbar->width() - form.GoButton->geometry().right() - 1, 0);
       QCOMPARE(form.edAddress->x(), 95);
       // The main browser takes everything between toolbar and status bar.
       QCOMPARE(form.crm->y(), 25);
@@ -106,15 +106,15 @@ private slots:
       QCOMPARE(actions[i]->shortcut(),
                actions[i] == form.actDevTool ? QKeySequence(Qt::Key_F12) : QKeySequence());
     }
-    QCOMPARE(form.File1->title(), QStringLiteral("&File"));
-    QCOMPARE(form.est1->actions().size(), 10);
-    QCOMPARE(form.Help1->actions(), (QList<QAction *>{form.actDoc, form.actGroup}));
-    QCOMPARE(form.Exit1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QCOMPARE(form.FileMenu->title(), QStringLiteral("&File"));
+    QCOMPARE(form.TestMenu->actions().size(), 10);
+    QCOMPARE(form.HelpMenu->actions(), (QList<QAction *>{form.actDoc, form.actGroup}));
+    QCOMPARE(form.ExitItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
   }
 
   void ctrlQDoesNothingWhileTheWindowListsF12() {
     TMainForm &form = *FForm;
-    QSignalSpy exits(form.Exit1, &QAction::triggered);
+    QSignalSpy exits(form.ExitItem, &QAction::triggered);
     QSignalSpy devTools(form.actDevTool, &QAction::triggered);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -145,7 +145,7 @@ private slots:
   }
 
   void exitClosesTheWindow() {
-    FForm->Exit1->trigger();
+    FForm->ExitItem->trigger();
     QTRY_VERIFY(!FForm->isVisible());
   }
 

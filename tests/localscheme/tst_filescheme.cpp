@@ -1,4 +1,4 @@
-#include "localscheme/ceffilescheme.h"
+#include "localscheme/localscheme.h"
 
 #include <QFile>
 #include <QLocale>
@@ -57,7 +57,7 @@ QDateTime LocalTime(int hour, int minute) {
 
 } // namespace
 
-class TestFileSchemeUnits : public QObject {
+class TestFileScheme : public QObject {
   Q_OBJECT
 
 private slots:
@@ -427,5 +427,5 @@ private slots:
   }
 };
 
-QTEST_GUILESS_MAIN(TestFileSchemeUnits)
-#include "tst_ceffilescheme.moc"
+QTEST_GUILESS_MAIN(TestFileScheme)
+#include "tst_filescheme.moc"
