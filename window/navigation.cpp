@@ -171,6 +171,9 @@ void TMainForm::OpenInDefaultBrowser(const QString &url) {
     StatusBar->SetSimpleText(url + QStringLiteral(" was opened in the default browser"));
   else
     StatusBar->SetSimpleText(QStringLiteral("The default browser could not open ") + url);
+  // A typed address that went elsewhere gives way to the page the window still shows.
+  if (IBrowser *browser = crm->Browser())
+    edAddress->setText(browser->GetMainFrame()->GetUrl());
 }
 
 void TMainForm::crmBeforeResourceLoad(IBrowser *, IFrame *, IRequest *request, bool &) {

@@ -169,7 +169,7 @@ private slots:
   void noSocketOfThisProgramListens() {
     if (!FStartup.holder.isEmpty())
       QSKIP("another program holds the port");
-    QVERIFY(FMain.Load(FServer.Url("/page")));
+    QVERIFY(FMain.Load(PageUrl()));
     QCOMPARE(PortsThisProcessListensOn(), QList<int>{FServer.Port()});
   }
 
@@ -189,7 +189,7 @@ private slots:
 
   void f12ShowsAPaneThatInspectsThisProgramsPage() {
     TMainForm &form = FMain.Form();
-    QVERIFY(FMain.Load(FServer.Url("/page")));
+    QVERIFY(FMain.Load(PageUrl()));
     QSignalSpy paneAddresses(form.debug, &TBrowserControl::OnAddressChange);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -209,7 +209,7 @@ private slots:
   }
 
   void debugInChromeStartsNothingAndSaysWhy() {
-    QVERIFY(FMain.Load(FServer.Url("/page")));
+    QVERIFY(FMain.Load(PageUrl()));
     const TBrowserDecoys decoys;
     QSignalSpy finished(&FMain.Form(), &TMainForm::ChromeDevToolFinished);
 
@@ -226,6 +226,11 @@ private slots:
   }
 
 private:
+  // A host that a build with a list of allowed hosts shows in its window too.
+  QString PageUrl() const {
+    return QStringLiteral("http://trusted.test:%1/page").arg(FServer.Port());
+  }
+
   TStartup FStartup;
   std::unique_ptr<TForeignDevToolsServer> FForeign;
   TestHttpServer FServer;

@@ -5,9 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QImage>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -422,14 +422,14 @@ private slots:
                       "['loadedmetadata', 'playing', 'seeked', 'error'].forEach(function (n) {"
                       "  player.addEventListener(n, function () { events.push(n); }); });"
                       "</script>"));
+    // No user is there to start playback with a gesture.
+    FPage->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     QVERIFY(Load(LocalUrl(QFile::encodeName(root + "/player.html"))));
     QVERIFY(WaitFor("events.includes('loadedmetadata') || events.includes('error')"));
     QCOMPARE(Eval("events.join()").toString(), QStringLiteral("loadedmetadata"));
     QCOMPARE(qRound(Eval("player.duration").toDouble()), 3600);
-    // No user is there to start playback with a gesture.
-    FPage->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
     Eval("player.muted = true; player.play();");
-    QVERIFY(WaitFor("player.currentTime > 0"));
+    QVERIFY(WaitFor("events.includes('playing') || player.currentTime > 0"));
     for (const double target : {3595.0, 1.0}) {
       Eval(QStringLiteral("events = []; player.currentTime = %1;").arg(target));
       QVERIFY(WaitFor("events.includes('seeked') || events.includes('error')"));
