@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QLocale>
 
 namespace {
 
@@ -193,17 +192,10 @@ void TMainForm::crmBeforeDownload(IBrowser *, IDownloadItem *, const QString &su
 }
 
 void TMainForm::crmDownloadUpdated(IBrowser *, IDownloadItem *downloadItem) {
-  if (downloadItem->IsInterrupted())
-    StatusBar->SetSimpleText(
-        QStringLiteral("The download of %1 failed: %2.")
-            .arg(downloadItem->GetFileName(), downloadItem->GetInterruptReason()));
-  else if (!downloadItem->IsInProgress())
-    StatusBar->SetSimpleText(QString());
-  else if (const int percent = downloadItem->GetPercentComplete(); percent >= 0)
-    StatusBar->SetSimpleText(QString::number(percent) + u'%');
+  if (downloadItem->IsInProgress())
+    StatusBar->SetSimpleText(QString::number(downloadItem->GetPercentComplete()) + u'%');
   else
-    StatusBar->SetSimpleText(QLocale::system().toString(downloadItem->GetReceivedBytes()) +
-                             QStringLiteral(" bytes"));
+    StatusBar->SetSimpleText(QString());
 }
 
 void TMainForm::FormCloseQuery(bool &CanClose) { CanClose = true; }
