@@ -203,45 +203,51 @@ void ThroughputFigure(QWebEnginePage &page, const QString &base) {
   QFile::remove(path);
 }
 
-// Seeks of a media element in a WAV file just under 4 GiB (sparse): each seek is timed by the
-// page from setting currentTime until "seeked", on a fresh address of the file each time so that
-// no seek is answered from the media cache.
-void SeekFigure(QWebEnginePage &page, const QString &base) {
-  constexpr quint32 DataSize = 0xFFFFFFFFu - (1u << 20);
-  constexpr quint32 SampleRate = 8000;
+// A silent WAV file of dataSize bytes of samples (sparse: it costs no disk), 16-bit stereo at
+// 192 kHz: 5 s of it are 3.75 MiB, more than the runtime buffers when it loads the metadata, so
+// that a seek 5 s after the start needs a range request of its own, as one near the end does.
+void WriteSparseWav(const QString &path, quint32 dataSize) {
+  constexpr quint32 SampleRate = 192000;
+  constexpr quint16 Channels = 2;
+  constexpr quint16 BytesPerSample = 2;
   QByteArray header("RIFF");
   const auto add = [&header](quint32 value, int bytes) {
     for (int i = 0; i < bytes; ++i)
       header += static_cast<char>((value >> (8 * i)) & 0xff);
   };
-  add(36 + DataSize, 4);
+  add(36 + dataSize, 4);
   header += "WAVEfmt ";
   add(16, 4);
   add(1, 2); // PCM
-  add(1, 2); // mono
+  add(Channels, 2);
   add(SampleRate, 4);
-  add(SampleRate, 4);
-  add(1, 2);
-  add(8, 2);
+  add(SampleRate * Channels * BytesPerSample, 4);
+  add(Channels * BytesPerSample, 2);
+  add(8 * BytesPerSample, 2);
   header += "data";
-  add(DataSize, 4);
-  QFile file(base + "/huge.wav");
+  add(dataSize, 4);
+  QFile file(path);
   file.open(QIODevice::WriteOnly);
   file.write(header);
-  file.resize(header.size() + qint64(DataSize));
-  file.close();
-  QFile page_(base + "/seek.html");
-  page_.open(QIODevice::WriteOnly);
-  page_.write(R"html(<!DOCTYPE html><audio id="player" preload="metadata"></audio><script>
+  file.resize(header.size() + qint64(dataSize));
+}
+
+// Seeks of a media element in WAV files of two sizes, so that a cost that grows with the offset
+// or the size shows: each seek is timed by the page from setting currentTime until "seeked", on a
+// fresh address of the file each time so that no seek is answered from the media cache.
+void SeekFigures(QWebEnginePage &page, const QString &base) {
+  QFile seekPage(base + "/seek.html");
+  seekPage.open(QIODevice::WriteOnly);
+  seekPage.write(R"html(<!DOCTYPE html><audio id="player" preload="metadata"></audio><script>
     function once(name) {
       return new Promise(function (resolve) {
         player.addEventListener(name, resolve, { once: true });
       });
     }
     // Seconds from the start when positive, from the end when negative.
-    async function measure(target, round) {
+    async function measure(name, target, round) {
       var loaded = once('loadedmetadata');
-      player.src = 'huge.wav?' + round + '_' + target;
+      player.src = name + '?' + round + '_' + target;
       await loaded;
       var seeked = once('seeked');
       var started = performance.now();
@@ -253,29 +259,35 @@ void SeekFigure(QWebEnginePage &page, const QString &base) {
       values.sort(function (a, b) { return a - b; });
       return (values[9] + values[10]) / 2;
     }
-    async function run() {
+    async function run(name) {
+      window.seekResult = undefined;
       var nearEnd = [], nearStart = [];
       for (var round = 0; round < 20; ++round) {
-        nearEnd.push(await measure(-5, round));
-        nearStart.push(await measure(5, round));
+        nearEnd.push(await measure(name, -5, round));
+        nearStart.push(await measure(name, 5, round));
       }
       window.seekResult = median(nearEnd) + ' ' + median(nearStart);
     }
   </script>)html");
-  page_.close();
-
+  seekPage.close();
   Load(page, "local://c" + base + "/seek.html");
-  Eval(page, "run()");
-  const bool done = WaitFor(page, "window.seekResult");
-  const QStringList result = Eval(page, "seekResult").toString().split(' ');
-  const double nearEnd = result.value(0).toDouble();
-  const double nearStart = result.value(1).toDouble();
-  std::printf("seek in a %.2f GiB WAV, median of 20: 5 s before the end %.1f ms, 5 s after the "
-              "start %.1f ms, ratio end / start %.2f (target <= 2)%s\n",
-              (header.size() + double(DataSize)) / (1 << 30), nearEnd, nearStart,
-              Ratio(nearEnd, nearStart), done ? "" : " INCOMPLETE");
+
+  // Whole blocks of 4 bytes, the largest just under 4 GiB, the smallest 64 MiB.
+  for (const quint32 dataSize : {(0xFFFFFFFFu - (1u << 20)) & ~3u, (64u << 20) - 44}) {
+    const QString name = QStringLiteral("seek%1.wav").arg(dataSize);
+    WriteSparseWav(base + '/' + name, dataSize);
+    Eval(page, QStringLiteral("run('%1')").arg(name));
+    const bool done = WaitFor(page, "window.seekResult");
+    const QStringList result = Eval(page, "seekResult").toString().split(' ');
+    const double nearEnd = result.value(0).toDouble();
+    const double nearStart = result.value(1).toDouble();
+    std::printf("seek in a %.2f GiB WAV (16-bit stereo, 192 kHz), median of 20: 5 s before the end "
+                "%.1f ms, 5 s after the start %.1f ms, ratio end / start %.2f (target <= 2)%s\n",
+                (44 + double(dataSize)) / (1 << 30), nearEnd, nearStart, Ratio(nearEnd, nearStart),
+                done ? "" : " INCOMPLETE");
+    QFile::remove(base + '/' + name);
+  }
   Load(page, "about:blank");
-  QFile::remove(base + "/huge.wav");
 }
 
 // A 4 GiB file (sparse, so that it costs no disk to make) downloaded through local:// while a
@@ -404,7 +416,7 @@ int main(int argc, char *argv[]) {
     for (const int entries : sizes)
       ListingFigures(view, base.path(), entries, chromiumEmpty);
     ThroughputFigure(*view.page(), base.path());
-    SeekFigure(*view.page(), base.path());
+    SeekFigures(*view.page(), base.path());
     HugeFileFigure(*view.page(), base.path());
     ManyFilesFigure(*view.page(), base.path());
   }
