@@ -108,11 +108,13 @@ double Median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+  // Names of pages as arguments measure only those; the runtime adds arguments of its own.
+  QStringList chosen;
+  for (int argument = 1; argument < argc; ++argument)
+    chosen << QString::fromLocal8Bit(argv[argument]);
   if (!StartRuntime(argc, argv))
     return 0;
   QApplication app(argc, argv);
-  // Names of pages as arguments measure only those.
-  const QStringList chosen = app.arguments().mid(1);
   for (const QString &page : chosen)
     if (!Pages.contains(page)) {
       std::fprintf(stderr, "Unknown page %s; the pages are %s\n", qPrintable(page),
