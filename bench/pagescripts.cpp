@@ -1,5 +1,5 @@
 // The work of pages under this program's page scripts against the same pages without them, side
-// by side in one run, and in Debian's Chromium: the removal of 100,000 divs, 10,000 frames without
+// by side in one run, and in Debian's Chromium: the removal of 100,000 divs, 1,000 frames without
 // src added and removed, and React 18 rendering, replacing and clearing a table of 10,000 rows.
 // Each page times its own work and sends the figures to the server that serves it.
 
