@@ -1,5 +1,5 @@
 // The work of pages under this program's page scripts against the same pages without them, side
-// by side in one run, and in Debian's Chromium: the removal of 100,000 divs, 10,000 frames without
+// by side in one run, and in Debian's Chromium: the removal of 100,000 divs, 1,000 frames without
 // src added and removed, and React 18 rendering, replacing and clearing a table of 10,000 rows.
 // Each page times its own work and sends the figures to the server that serves it.
 
@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QUrlQuery>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -27,9 +28,10 @@
 namespace {
 
 constexpr int Runs = 3;
-constexpr int TimeoutMs = 300000;
+// Far above a page's slowest run here (under 20 s), so that a stuck run ends the run soon.
+constexpr int TimeoutMs = 60000;
 
-const char *const Pages[] = {"domremoval.html", "emptyframes.html", "reacttable.html"};
+const QStringList Pages = {"domremoval", "emptyframes", "reacttable"};
 
 // Figures by name, one per run.
 using TFigures = QMap<QString, std::vector<double>>;
@@ -48,36 +50,41 @@ bool Serve(TestHttpServer &server, const QByteArray &path, const QString &file,
   return true;
 }
 
-// Waits for the page's figures, past its other requests, and adds them to figures.
-bool Collect(QSignalSpy &requests, TFigures &figures) {
+// Waits for the page's figures, past its other requests, and adds them to figures. Each run's
+// figures go to the error stream at once, so that a slow run shows where it is.
+bool Collect(QSignalSpy &requests, const char *where, TFigures &figures) {
   for (;;) {
     while (!requests.isEmpty()) {
       const QByteArray target = requests.takeFirst().first().toByteArray();
       if (!target.startsWith("/result?"))
         continue;
-      const QUrlQuery query(QString::fromUtf8(target.mid(target.indexOf('?') + 1)));
-      for (const auto &[name, value] : query.queryItems())
+      const QByteArray query = target.mid(target.indexOf('?') + 1);
+      std::fprintf(stderr, "  %-8s %s\n", where, query.constData());
+      for (const auto &[name, value] : QUrlQuery(QString::fromUtf8(query)).queryItems())
         figures[name].push_back(value.toDouble());
       return true;
     }
-    if (!requests.wait(TimeoutMs))
+    if (!requests.wait(TimeoutMs)) {
+      std::fprintf(stderr, "  %-8s no figures within %d s\n", where, TimeoutMs / 1000);
       return false;
+    }
   }
 }
 
-// In a shown view of this runtime: the program's page, or a page of the same profile without
-// the program's scripts.
-bool MeasureHere(bool withScripts, const QString &url, TestHttpServer &server, TFigures &figures) {
+// In a shown view of this runtime: the program's page, or a bare page of another profile, which
+// the program's scripts do not reach.
+bool MeasureHere(QWebEngineProfile *bare, const QString &url, TestHttpServer &server,
+                 TFigures &figures) {
   QWebEngineView view;
   view.resize(1000, 700);
-  QWebEnginePage *page = withScripts ? new TWebPage(&view) : new QWebEnginePage(&view);
+  QWebEnginePage *page = bare ? new QWebEnginePage(bare, &view) : new TWebPage(&view);
   view.setPage(page);
   view.show();
   if (!QTest::qWaitForWindowExposed(&view))
     return false;
   QSignalSpy requests(&server, &TestHttpServer::RequestReceived);
   page->load(QUrl(url));
-  return Collect(requests, figures);
+  return Collect(requests, bare ? "without" : "with", figures);
 }
 
 bool MeasureChromium(const QString &url, TestHttpServer &server, TFigures &figures) {
@@ -85,7 +92,7 @@ bool MeasureChromium(const QString &url, TestHttpServer &server, TFigures &figur
   QProcess process;
   QSignalSpy requests(&server, &TestHttpServer::RequestReceived);
   StartChromium(process, profile, {"--window-size=1000,700", url});
-  const bool measured = Collect(requests, figures);
+  const bool measured = Collect(requests, "Chromium", figures);
   process.kill();
   process.waitForFinished();
   return measured;
@@ -101,15 +108,28 @@ double Median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char *argv[]) {
+  // Names of pages as arguments measure only those; the runtime adds arguments of its own.
+  QStringList chosen;
+  for (int argument = 1; argument < argc; ++argument)
+    chosen << QString::fromLocal8Bit(argv[argument]);
   if (!StartRuntime(argc, argv))
     return 0;
   QApplication app(argc, argv);
+  for (const QString &page : chosen)
+    if (!Pages.contains(page)) {
+      std::fprintf(stderr, "Unknown page %s; the pages are %s\n", qPrintable(page),
+                   qPrintable(Pages.join(", ")));
+      return 1;
+    }
+  // Off the record, as the program's own profile.
+  QWebEngineProfile bareProfile;
   const QString pages = QStringLiteral(BENCH_SOURCE_DIR "/pagescripts/");
   const QString react = QStringLiteral(BENCH_SOURCE_DIR "/node_modules/");
   TestHttpServer server;
   bool served = Serve(server, "/report.js", pages + "report.js", "text/javascript");
-  for (const char *page : Pages)
-    served = served && Serve(server, "/" + QByteArray(page), pages + page, "text/html");
+  for (const QString &page : Pages)
+    served =
+        served && Serve(server, "/" + page.toUtf8() + ".html", pages + page + ".html", "text/html");
   served = served &&
            Serve(server, "/react/react.production.min.js",
                  react + "react/umd/react.production.min.js", "text/javascript") &&
@@ -125,23 +145,28 @@ int main(int argc, char *argv[]) {
   std::printf("%-24s %12s %12s %10s %12s\n", "figure (ms, median of 3)", "with scripts", "without",
               "ratio", "Chromium");
   bool complete = true;
-  for (const char *page : Pages) {
-    const QString url = server.Url(QStringLiteral("/") + QLatin1String(page));
+  for (const QString &page : chosen.isEmpty() ? Pages : chosen) {
+    std::fprintf(stderr, "%s\n", qPrintable(page));
+    const QString url = server.Url(QStringLiteral("/") + page + QStringLiteral(".html"));
     TFigures with;
     TFigures without;
     TFigures chromiumFigures;
     // Alternated, so that both see the same state of the machine.
     for (int run = 0; run < Runs; ++run) {
-      complete = MeasureHere(run % 2 == 0, url, server, run % 2 == 0 ? with : without) && complete;
-      complete = MeasureHere(run % 2 != 0, url, server, run % 2 != 0 ? with : without) && complete;
+      const bool withFirst = run % 2 == 0;
+      complete = MeasureHere(withFirst ? nullptr : &bareProfile, url, server,
+                             withFirst ? with : without) &&
+                 complete;
+      complete = MeasureHere(withFirst ? &bareProfile : nullptr, url, server,
+                             withFirst ? without : with) &&
+                 complete;
       if (chromium)
         complete = MeasureChromium(url, server, chromiumFigures) && complete;
     }
     for (auto figure = with.cbegin(); figure != with.cend(); ++figure) {
       const double ours = Median(figure.value());
       const double bare = Median(without.value(figure.key()));
-      std::printf("%-24s %12.1f %12.1f %10.3f %12.1f\n",
-                  qPrintable(QString::fromLatin1(page).section('.', 0, 0) + "/" + figure.key()),
+      std::printf("%-24s %12.1f %12.1f %10.3f %12.1f\n", qPrintable(page + "/" + figure.key()),
                   ours, bare, bare > 0 ? ours / bare : 0.0,
                   Median(chromiumFigures.value(figure.key())));
     }

@@ -7,10 +7,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 
 namespace {
+
+constexpr char ExtensionScriptName[] = "extensions";
 
 std::unique_ptr<TRenderProcessHandlerBase> &Handler() {
   static std::unique_ptr<TRenderProcessHandlerBase> handler;
@@ -65,7 +68,8 @@ QString ExtensionSource() {
 
 // The page's world of each document that the runtime loads.
 QWebEngineScript ExtensionScript() {
-  return Script(QStringLiteral("extensions"), ExtensionSource(), QWebEngineScript::MainWorld, true);
+  return Script(QLatin1String(ExtensionScriptName), ExtensionSource(), QWebEngineScript::MainWorld,
+                true);
 }
 
 // The page's world of the documents that the runtime does not reach, from the program's world.
@@ -114,9 +118,13 @@ void SetHandler(std::unique_ptr<TRenderProcessHandlerBase> handler) {
 
 TProcessMessageChannel *Attach(QWebEnginePage *page) {
   InitializeScriptEngine();
-  if (!Extensions().isEmpty()) {
-    page->scripts().insert(ExtensionScript());
-    page->scripts().insert(EmptyFramesScript());
+  // The profile's scripts, unlike a page's, also run in the first document of a window that a
+  // page opens by script, which no page of the program holds.
+  QWebEngineScriptCollection *profileScripts = page->profile()->scripts();
+  if (!Extensions().isEmpty() &&
+      profileScripts->find(QLatin1String(ExtensionScriptName)).isEmpty()) {
+    profileScripts->insert(ExtensionScript());
+    profileScripts->insert(EmptyFramesScript());
   }
   page->scripts().insert(RenderSideScript());
   return new TProcessMessageChannel(page);

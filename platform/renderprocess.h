@@ -41,6 +41,7 @@ void Register(const QString &name, const TExtensionClass &extensionClass);
 namespace RenderProcess {
 // Installs the one render-process handler of the program; call it before the first page exists.
 void SetHandler(std::unique_ptr<TRenderProcessHandlerBase> handler);
-// Puts the render side into page and opens its process-message channel, which page owns.
+// Puts the render side into page, and the extensions into page's profile (once, for every window
+// of it), and opens page's process-message channel, which page owns.
 TProcessMessageChannel *Attach(QWebEnginePage *page);
 } // namespace RenderProcess

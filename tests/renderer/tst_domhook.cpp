@@ -22,8 +22,10 @@ private slots:
     page.body = ChildHtml();
     FServer.Route("/child", page);
     // The beacon outlives the page, which the popup may replace in the main browser.
+    // The runtime reaches the opened window in the task after the one that opens it.
     page.body = "<!doctype html><script>const popup = window.open('');"
-                "navigator.sendBeacon('/report?' + (popup ? popup.app.hello() : 'no popup'));"
+                "setTimeout(() => navigator.sendBeacon("
+                "'/report?' + (popup ? popup.app.hello() : 'no popup')));"
                 "</script>";
     FServer.Route("/opener", page);
   }
@@ -92,8 +94,6 @@ private slots:
   // may use it before anything has loaded there.
   void appHelloInTheEmptyDocumentOfAWindowOpenedByScript() {
     FForm->crm->Load(FServer.Url("/opener"));
-    QEXPECT_FAIL("", "app needs a replaced window.open there, which the page's world must not have",
-                 Abort);
     QTRY_VERIFY_WITH_TIMEOUT(ReportTargets().size() == 1, 20000);
     QCOMPARE(ReportTargets(), QStringList{"/report?Hello%20from%20Quarrow"});
   }

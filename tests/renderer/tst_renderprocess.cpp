@@ -136,10 +136,12 @@ private slots:
                       "frame.contentDocument.write("
                       "'<script>parent.document.title = app.hello();<\\/script>');"
                       "frame.contentDocument.close();");
+    // The runtime reaches a window opened by script only in the task after the one that opens it.
     QTest::newRow("empty document of window.open('')")
         << QString()
-        << ScriptPage("const popup = window.open('');"
-                      "document.title = popup ? popup.app.hello() : 'no popup';");
+        << ScriptPage(
+               "const popup = window.open('');"
+               "setTimeout(() => { document.title = popup ? popup.app.hello() : 'no popup'; });");
   }
 
   void appHelloInEveryPage() {
@@ -153,10 +155,6 @@ private slots:
       url = FServer->Url(QString::fromUtf8(path));
     }
     QVERIFY(F->Load(url));
-    // The page's world of a window opened by script is reached by nothing but the page itself.
-    QEXPECT_FAIL("empty document of window.open('')",
-                 "app needs a replaced window.open there, which the page's world must not have",
-                 Abort);
     QTRY_COMPARE_WITH_TIMEOUT(F->Title, Greeting, 10000);
   }
 
@@ -189,23 +187,31 @@ private slots:
   // The page's world of each window keeps the engine's built-ins, and has app all the same.
   void builtInsAreTheEngines_data() {
     QTest::addColumn<QByteArray>("window");
-    QTest::newRow("page") << QByteArray("window");
+    // Whether the window is looked at in the task after the one that opens it, or in the same.
+    QTest::addColumn<bool>("nextTask");
+    QTest::newRow("page") << QByteArray("window") << false;
     QTest::newRow("iframe without src")
-        << QByteArray("document.body.appendChild(document.createElement('iframe')).contentWindow");
+        << QByteArray("document.body.appendChild(document.createElement('iframe')).contentWindow")
+        << false;
     QTest::newRow("about:blank iframe")
         << QByteArray("document.body.appendChild(Object.assign(document.createElement('iframe'), "
-                      "{ src: 'about:blank' })).contentWindow");
+                      "{ src: 'about:blank' })).contentWindow")
+        << false;
     QTest::newRow("iframe without src, in another one")
         << QByteArray("(() => {"
                       "  const outer = document.body.appendChild(document.createElement('iframe'));"
                       "  const inner = outer.contentDocument.createElement('iframe');"
                       "  return outer.contentDocument.body.appendChild(inner).contentWindow;"
-                      "})()");
-    QTest::newRow("empty document of window.open('')") << QByteArray("window.open('')");
+                      "})()")
+        << false;
+    QTest::newRow("empty document of window.open('')") << QByteArray("window.open('')") << true;
   }
 
   void builtInsAreTheEngines() {
     QFETCH(QByteArray, window);
+    QFETCH(bool, nextTask);
+    const QByteArray check =
+        "document.title = Changed(w) + ',' + (w.app ? w.app.hello() : 'no app');";
     const QByteArray path = "/case-" + QByteArray::number(++FCase);
     FServer->Route(path, Page(ScriptPage(R"(
       const isNative = (value) => typeof value === "function" &&
@@ -223,13 +229,8 @@ private slots:
         return changed.join() || "unchanged";
       };
       const w = )" + window + R"(;
-      document.title = Changed(w) + "," + (w.app ? w.app.hello() : "no app");
-    )")));
+    )" + (nextTask ? "setTimeout(() => { " + check + " });" : check))));
     QVERIFY(F->Load(FServer->Url(QString::fromUtf8(path))));
-    // The page's world of a window opened by script is reached by nothing but the page itself.
-    QEXPECT_FAIL("empty document of window.open('')",
-                 "app needs a replaced window.open there, which the page's world must not have",
-                 Abort);
     QTRY_COMPARE_WITH_TIMEOUT(F->Title, "unchanged," + Greeting, 10000);
   }
 
