@@ -4,6 +4,9 @@
 #include "platform/processmessage.h"
 #include "platform/terminationstatus.h"
 
+#include <QHash>
+#include <QPair>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -15,6 +18,7 @@ class IDownloadItem;
 class IFrame;
 class IRequest;
 class QStackedLayout;
+class QWebEngineDownloadRequest;
 class QWebEnginePage;
 class QWebEngineView;
 class TWebPage;
@@ -90,6 +94,7 @@ private:
   void BindProcessMessages();
   void BindRequestEvents();
   void BindRenderProcessEvents();
+  void CancelDownloads();
   void BindPromptEvents();
 
   QString FDefaultUrl;
@@ -99,5 +104,8 @@ private:
   QWebEngineView *FProgramPageView = nullptr;
   QWebEnginePage *FProgramPage = nullptr;
   qint64 FOomKillsAtProcessStart = -1;
+  // Directory and file name of each download the user decided on, by the runtime's id.
+  QHash<quint32, QPair<QString, QString>> FDownloadTargets;
+  QList<QPointer<QWebEngineDownloadRequest>> FDownloads;
   std::unique_ptr<IBrowser> FBrowser;
 };
