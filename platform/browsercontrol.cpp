@@ -59,6 +59,7 @@ void TBrowserControl::CreateBrowser() {
   BindProcessMessages();
   BindRequestEvents();
   BindRenderProcessEvents();
+  BindDownloadEvents();
   BindPromptEvents();
 }
 

@@ -5,7 +5,6 @@
 #include "platform/terminationstatus.h"
 
 #include <QHash>
-#include <QPair>
 #include <QPointer>
 #include <QWidget>
 
@@ -94,6 +93,7 @@ private:
   void BindProcessMessages();
   void BindRequestEvents();
   void BindRenderProcessEvents();
+  void BindDownloadEvents();
   void CancelDownloads();
   void BindPromptEvents();
 
@@ -104,8 +104,13 @@ private:
   QWebEngineView *FProgramPageView = nullptr;
   QWebEnginePage *FProgramPage = nullptr;
   qint64 FOomKillsAtProcessStart = -1;
-  // Directory and file name of each download the user decided on, by the runtime's id.
-  QHash<quint32, QPair<QString, QString>> FDownloadTargets;
-  QList<QPointer<QWebEngineDownloadRequest>> FDownloads;
+  // Where each download the user decided on goes, by the runtime's id.
+  struct TDownloadTarget {
+    QString directory;
+    QString fileName;
+  };
+  QHash<quint32, TDownloadTarget> FDownloadTargets;
+  // The runtime's latest request for each download: a restart replaces the request.
+  QHash<quint32, QPointer<QWebEngineDownloadRequest>> FDownloads;
   std::unique_ptr<IBrowser> FBrowser;
 };

@@ -39,9 +39,7 @@ public:
   // Continues the download to downloadPath. With showDialog, a save dialog first proposes that
   // path; the download goes where the user chose, or is cancelled with the dialog.
   void Cont(const QString &downloadPath, bool showDialog);
-  // The full path the download was continued to; empty when it was not. The runtime may have
-  // gone on without it when the download failed while the dialog was open; its own restarts of
-  // the download then go there.
+  // The full path the download was continued to; empty when it was not.
   QString ChosenPath() const { return FChosenPath; }
 
 private:

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -48,6 +49,9 @@ private:
         dialog->reject();
       } else {
         dialog->selectFile(FTarget);
+        // selectFile leaves the name box alone once it has the focus, as after a while it has.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+          name->setText(QFileInfo(FTarget).fileName());
         static_cast<QDialog *>(dialog)->accept();
       }
       return;
@@ -59,15 +63,22 @@ private:
   QTimer FPoll;
 };
 
-// Serves a download in paced pieces once released: it announces a size (or none, when
-// announcedBytes is negative), sends sentBytes and then closes the connection. Every request,
-// the runtime's own retries included, gets the same answer.
+// Serves a download in paced pieces: it announces a size (or none, when announcedBytes is
+// negative), sends sentBytes and then closes the connection. Until released, it sends only the
+// first piece, which the runtime needs to start the download. Every request, the runtime's own
+// retries included, gets the same answer.
 class DownloadServer : public QObject {
 public:
   DownloadServer(qint64 announcedBytes, qint64 sentBytes, bool released)
       : FAnnounced(announcedBytes), FSent(sentBytes), FReleased(released) {
     connect(&FServer, &QTcpServer::newConnection, this, &DownloadServer::Accept);
     FServer.listen(QHostAddress::LocalHost, 0);
+  }
+
+  ~DownloadServer() override {
+    // The sockets go with the server, after the members their handlers use.
+    for (QTcpSocket *socket : FServer.findChildren<QTcpSocket *>())
+      socket->disconnect(this);
   }
 
   QString Url() const {
@@ -82,7 +93,7 @@ public:
       return;
     FReleased = true;
     for (QTcpSocket *socket : std::exchange(FWaiting, {}))
-      SendBody(socket);
+      SendBody(socket, PieceBytes);
   }
 
 private:
@@ -113,15 +124,17 @@ private:
     if (FAnnounced >= 0)
       head += "Content-Length: " + QByteArray::number(FAnnounced) + "\r\n";
     socket->write(head + "\r\n");
-    if (FReleased)
-      SendBody(socket);
-    else
+    if (FReleased) {
+      SendBody(socket, 0);
+    } else {
+      socket->write(QByteArray(qMin(PieceBytes, FSent), 'x'));
       FWaiting.append(socket);
+    }
   }
 
-  void SendBody(QTcpSocket *socket) {
-    for (qint64 offset = 0; offset < FSent; offset += PieceBytes) {
-      QTimer::singleShot(offset / PieceBytes * 10, socket, [this, socket, offset] {
+  void SendBody(QTcpSocket *socket, qint64 from) {
+    for (qint64 offset = from; offset < FSent; offset += PieceBytes) {
+      QTimer::singleShot((offset - from) / PieceBytes * 10, socket, [this, socket, offset] {
         socket->write(QByteArray(qMin(PieceBytes, FSent - offset), 'x'));
         if (offset + PieceBytes >= FSent)
           socket->disconnectFromHost();
