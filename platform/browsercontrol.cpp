@@ -17,6 +17,7 @@ TBrowserControl::~TBrowserControl() {
   // Pages go before the views that show them; their processes end with them, which is no event.
   if (FPage)
     FPage->disconnect(this);
+  CancelDownloads();
   FBrowser.reset();
   delete FPage;
   delete FProgramPage;
@@ -58,6 +59,7 @@ void TBrowserControl::CreateBrowser() {
   BindProcessMessages();
   BindRequestEvents();
   BindRenderProcessEvents();
+  BindDownloadEvents();
   BindPromptEvents();
 }
 

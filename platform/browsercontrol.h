@@ -4,6 +4,8 @@
 #include "platform/processmessage.h"
 #include "platform/terminationstatus.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -15,6 +17,7 @@ class IDownloadItem;
 class IFrame;
 class IRequest;
 class QStackedLayout;
+class QWebEngineDownloadRequest;
 class QWebEnginePage;
 class QWebEngineView;
 class TWebPage;
@@ -90,6 +93,8 @@ private:
   void BindProcessMessages();
   void BindRequestEvents();
   void BindRenderProcessEvents();
+  void BindDownloadEvents();
+  void CancelDownloads();
   void BindPromptEvents();
 
   QString FDefaultUrl;
@@ -99,5 +104,13 @@ private:
   QWebEngineView *FProgramPageView = nullptr;
   QWebEnginePage *FProgramPage = nullptr;
   qint64 FOomKillsAtProcessStart = -1;
+  // Where each download the user decided on goes, by the runtime's id.
+  struct TDownloadTarget {
+    QString directory;
+    QString fileName;
+  };
+  QHash<quint32, TDownloadTarget> FDownloadTargets;
+  // The runtime's latest request for each download: a restart replaces the request.
+  QHash<quint32, QPointer<QWebEngineDownloadRequest>> FDownloads;
   std::unique_ptr<IBrowser> FBrowser;
 };

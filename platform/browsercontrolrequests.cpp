@@ -1,14 +1,11 @@
 #include "platform/browser.h"
 #include "platform/browsercontrol.h"
-#include "platform/downloaditem.h"
 #include "platform/requestinterceptor.h"
 #include "platform/runtime.h"
 #include "platform/webpage.h"
 
-#include <QWebEngineDownloadRequest>
 #include <QWebEngineNavigationRequest>
 #include <QWebEngineNewWindowRequest>
-#include <QWebEngineProfile>
 
 void TBrowserControl::BindRequestEvents() {
   IBrowser *browser = FBrowser.get();
@@ -35,21 +32,4 @@ void TBrowserControl::BindRequestEvents() {
         return result;
       },
       FPage));
-  // Downloads are the profile's; each control takes those of its own page.
-  connect(Runtime::Profile(), &QWebEngineProfile::downloadRequested, this,
-          [this, browser](QWebEngineDownloadRequest *download) {
-            if (download->page() != FPage)
-              return;
-            IDownloadItem item(download);
-            IBeforeDownloadCallback callback(download, window());
-            emit OnBeforeDownload(browser, &item, download->suggestedFileName(), &callback);
-            // Progress counts from the moment the download's target is decided.
-            const auto updated = [this, browser, download] {
-              IDownloadItem item(download);
-              emit OnDownloadUpdated(browser, &item);
-            };
-            connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, updated);
-            connect(download, &QWebEngineDownloadRequest::stateChanged, this, updated);
-            updated();
-          });
 }

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLocale>
 
 namespace {
 
@@ -192,10 +193,17 @@ void TMainForm::crmBeforeDownload(IBrowser *, IDownloadItem *, const QString &su
 }
 
 void TMainForm::crmDownloadUpdated(IBrowser *, IDownloadItem *downloadItem) {
-  if (downloadItem->IsInProgress())
-    StatusBar->SetSimpleText(QString::number(downloadItem->GetPercentComplete()) + u'%');
-  else
+  if (downloadItem->IsInterrupted())
+    StatusBar->SetSimpleText(
+        QStringLiteral("The download of %1 failed: %2.")
+            .arg(downloadItem->GetFileName(), downloadItem->GetInterruptReason()));
+  else if (!downloadItem->IsInProgress())
     StatusBar->SetSimpleText(QString());
+  else if (const int percent = downloadItem->GetPercentComplete(); percent >= 0)
+    StatusBar->SetSimpleText(QString::number(percent) + u'%');
+  else
+    StatusBar->SetSimpleText(QLocale::system().toString(downloadItem->GetReceivedBytes()) +
+                             QStringLiteral(" bytes"));
 }
 
 void TMainForm::FormCloseQuery(bool &CanClose) { CanClose = true; }
