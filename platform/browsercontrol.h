@@ -104,13 +104,7 @@ private:
   QWebEngineView *FProgramPageView = nullptr;
   QWebEnginePage *FProgramPage = nullptr;
   qint64 FOomKillsAtProcessStart = -1;
-  // Where each download the user decided on goes, by the runtime's id.
-  struct TDownloadTarget {
-    QString directory;
-    QString fileName;
-  };
-  QHash<quint32, TDownloadTarget> FDownloadTargets;
-  // The runtime's latest request for each download: a restart replaces the request.
+  // The runtime's latest request for each download, by its id: a restart replaces the request.
   QHash<quint32, QPointer<QWebEngineDownloadRequest>> FDownloads;
   std::unique_ptr<IBrowser> FBrowser;
 };

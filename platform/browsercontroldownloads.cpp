@@ -4,7 +4,6 @@
 #include "platform/runtime.h"
 #include "platform/webpage.h"
 
-#include <QFileInfo>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 
@@ -17,26 +16,22 @@ void TBrowserControl::BindDownloadEvents() {
               return;
             // The runtime asks again, with a new request, each time it restarts a broken-off
             // download: that goes on to the file already chosen, without asking the user again.
-            if (const auto chosen = FDownloadTargets.constFind(download->id());
-                chosen != FDownloadTargets.constEnd()) {
-              download->setDownloadDirectory(chosen->directory);
-              download->setDownloadFileName(chosen->fileName);
+            if (const QPointer<QWebEngineDownloadRequest> replaced =
+                    FDownloads.value(download->id())) {
+              // The replaced request hears nothing more from the runtime.
+              replaced->disconnect(this);
+              download->setDownloadDirectory(replaced->downloadDirectory());
+              download->setDownloadFileName(replaced->downloadFileName());
               download->accept();
             } else {
               IDownloadItem item(download);
               IBeforeDownloadCallback callback(download, window());
               emit OnBeforeDownload(browser, &item, download->suggestedFileName(), &callback);
-              if (const QFileInfo target(callback.ChosenPath()); !callback.ChosenPath().isEmpty())
-                FDownloadTargets.insert(download->id(), {target.absolutePath(), target.fileName()});
             }
-            // The replaced request hears nothing more from the runtime.
-            if (const QPointer<QWebEngineDownloadRequest> replaced =
-                    FDownloads.value(download->id()))
-              replaced->disconnect(this);
             FDownloads.insert(download->id(), download);
             // Progress counts from the moment the download's target is decided.
             const auto updated = [this, browser, download] {
-              IDownloadItem item(download, FDownloadTargets.value(download->id()).fileName);
+              IDownloadItem item(download);
               emit OnDownloadUpdated(browser, &item);
             };
             connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this, updated);

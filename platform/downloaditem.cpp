@@ -21,9 +21,7 @@ int IDownloadItem::GetPercentComplete() const {
 
 qint64 IDownloadItem::GetReceivedBytes() const { return FDownload->receivedBytes(); }
 
-QString IDownloadItem::GetFileName() const {
-  return FFileName.isEmpty() ? FDownload->downloadFileName() : FFileName;
-}
+QString IDownloadItem::GetFileName() const { return FDownload->downloadFileName(); }
 
 QString IDownloadItem::GetInterruptReason() const {
   switch (FDownload->interruptReason()) {
@@ -74,5 +72,4 @@ void IBeforeDownloadCallback::Cont(const QString &downloadPath, bool showDialog)
   FDownload->setDownloadDirectory(target.absolutePath());
   FDownload->setDownloadFileName(target.fileName());
   FDownload->accept();
-  FChosenPath = target.absoluteFilePath();
 }

@@ -8,10 +8,7 @@ class QWidget;
 // A download of the runtime, valid only during the event that hands it out.
 class IDownloadItem {
 public:
-  // fileName: the name the user chose, once decided; the runtime's later attempts at the same
-  // download do not always report it.
-  explicit IDownloadItem(QWebEngineDownloadRequest *download, const QString &fileName = {})
-      : FDownload(download), FFileName(fileName) {}
+  explicit IDownloadItem(QWebEngineDownloadRequest *download) : FDownload(download) {}
 
   bool IsInProgress() const;
   // Ended without its file: the connection, the server or the disk failed.
@@ -26,7 +23,6 @@ public:
 
 private:
   QWebEngineDownloadRequest *FDownload;
-  QString FFileName;
 };
 
 // Decides where a requested download goes. A download that is not continued during the event
@@ -39,11 +35,8 @@ public:
   // Continues the download to downloadPath. With showDialog, a save dialog first proposes that
   // path; the download goes where the user chose, or is cancelled with the dialog.
   void Cont(const QString &downloadPath, bool showDialog);
-  // The full path the download was continued to; empty when it was not.
-  QString ChosenPath() const { return FChosenPath; }
 
 private:
   QWebEngineDownloadRequest *FDownload;
   QWidget *FDialogParent;
-  QString FChosenPath;
 };
