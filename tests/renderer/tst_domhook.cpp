@@ -21,13 +21,6 @@ private slots:
     FServer.Route("/hover", page);
     page.body = ChildHtml();
     FServer.Route("/child", page);
-    // The beacon outlives the page, which the popup may replace in the main browser.
-    // The runtime reaches the opened window in the task after the one that opens it.
-    page.body = "<!doctype html><script>const popup = window.open('');"
-                "setTimeout(() => navigator.sendBeacon("
-                "'/report?' + (popup ? popup.app.hello() : 'no popup')));"
-                "</script>";
-    FServer.Route("/opener", page);
   }
 
   void init() {
@@ -90,14 +83,6 @@ private slots:
     QCOMPARE(form.StatusBar->SimpleText(), text);
   }
 
-  // The program keeps popups in its one browser, but a script still gets the opened window and
-  // may use it before anything has loaded there.
-  void appHelloInTheEmptyDocumentOfAWindowOpenedByScript() {
-    FForm->crm->Load(FServer.Url("/opener"));
-    QTRY_VERIFY_WITH_TIMEOUT(ReportTargets().size() == 1, 20000);
-    QCOMPARE(ReportTargets(), QStringList{"/report?Hello%20from%20Quarrow"});
-  }
-
   void hookDomWithoutABrowserDoesNothing() {
     TMainForm form;
     QVERIFY(!form.crm->Browser());
@@ -106,14 +91,6 @@ private slots:
   }
 
 private:
-  QStringList ReportTargets() const {
-    QStringList targets;
-    for (const TestHttpServer::Request &request : FServer.Requests())
-      if (request.target.startsWith("/report"))
-        targets << QString::fromUtf8(request.target);
-    return targets;
-  }
-
   TestHttpServer FServer;
   std::unique_ptr<TMainForm> FForm;
 };

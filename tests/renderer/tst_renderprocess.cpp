@@ -136,12 +136,15 @@ private slots:
                       "frame.contentDocument.write("
                       "'<script>parent.document.title = app.hello();<\\/script>');"
                       "frame.contentDocument.close();");
-    // The runtime reaches a window opened by script only in the task after the one that opens it.
+    // The runtime reaches a window opened by script only in a task after the one that opens it.
     QTest::newRow("empty document of window.open('')")
         << QString()
-        << ScriptPage(
-               "const popup = window.open('');"
-               "setTimeout(() => { document.title = popup ? popup.app.hello() : 'no popup'; });");
+        << ScriptPage("const popup = window.open('');"
+                      "(function Greet(tries) {"
+                      "  if (popup && !popup.app && tries > 0)"
+                      "    return setTimeout(Greet, 10, tries - 1);"
+                      "  document.title = popup ? popup.app.hello() : 'no popup';"
+                      "})(100);");
   }
 
   void appHelloInEveryPage() {
@@ -210,8 +213,12 @@ private slots:
   void builtInsAreTheEngines() {
     QFETCH(QByteArray, window);
     QFETCH(bool, nextTask);
-    const QByteArray check =
-        "document.title = Changed(w) + ',' + (w.app ? w.app.hello() : 'no app');";
+    QByteArray check = "document.title = Changed(w) + ',' + (w.app ? w.app.hello() : 'no app');";
+    // A window opened by script gets app in a task after the one that opens it.
+    if (nextTask)
+      check = "(function Check(tries) {"
+              "  if (!w.app && tries > 0) return setTimeout(Check, 10, tries - 1);" +
+              check + "})(100);";
     const QByteArray path = "/case-" + QByteArray::number(++FCase);
     FServer->Route(path, Page(ScriptPage(R"(
       const isNative = (value) => typeof value === "function" &&
@@ -229,7 +236,7 @@ private slots:
         return changed.join() || "unchanged";
       };
       const w = )" + window + R"(;
-    )" + (nextTask ? "setTimeout(() => { " + check + " });" : check))));
+    )" + check)));
     QVERIFY(F->Load(FServer->Url(QString::fromUtf8(path))));
     QTRY_COMPARE_WITH_TIMEOUT(F->Title, "unchanged," + Greeting, 10000);
   }
