@@ -15,6 +15,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <algorithm>
+
 class TestNavigation : public NavigationFixture {
   Q_OBJECT
 
@@ -161,7 +163,12 @@ private slots:
     QSignalSpy returns(box, &QLineEdit::returnPressed);
     QTest::keyClick(box, Qt::Key_Return);
     QTRY_COMPARE(server.RequestCount("/typed"), 1);
-    QCOMPARE(server.Requests().last().target, QByteArray("/typed?q=a%20b&r=1"));
+    // The page's icon may be asked for after it.
+    const auto requests = server.Requests();
+    const auto request = std::find_if(requests.begin(), requests.end(), [](const auto &each) {
+      return each.target.startsWith("/typed");
+    });
+    QCOMPARE(request->target, QByteArray("/typed?q=a%20b&r=1"));
     QCOMPARE(returns.count(), 0);
     QTRY_COMPARE(FForm->windowTitle(), QStringLiteral("typed"));
     // Any other key reaches the box.
