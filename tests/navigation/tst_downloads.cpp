@@ -101,14 +101,15 @@ private:
 
   void Accept() {
     while (QTcpSocket *socket = FServer.nextPendingConnection()) {
-      connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-        QByteArray &request = FRequests[socket];
-        if (request.contains("\r\n\r\n"))
-          return;
-        request += socket->readAll();
-        if (request.contains("\r\n\r\n"))
-          Answer(socket);
-      });
+      // The request is kept with its connection: a later socket may reuse a closed one's address.
+      connect(socket, &QTcpSocket::readyRead, this,
+              [this, socket, request = QByteArray()]() mutable {
+                if (request.contains("\r\n\r\n"))
+                  return;
+                request += socket->readAll();
+                if (request.contains("\r\n\r\n"))
+                  Answer(socket);
+              });
       connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
         ++FClosed;
         FWaiting.removeAll(socket);
@@ -143,7 +144,6 @@ private:
   }
 
   QTcpServer FServer;
-  QHash<QTcpSocket *, QByteArray> FRequests;
   QList<QTcpSocket *> FWaiting;
   qint64 FAnnounced;
   qint64 FSent;
