@@ -71,9 +71,32 @@ private slots:
 
   void cleanup() { TearDownWindow(); }
 
+  // The process ends once the page has loaded, or while an image of it is still on its way.
+  void killedPageProcessShowsTheProgramsPageUntilReload_data() {
+    QTest::addColumn<bool>("duringItsLoad");
+    QTest::newRow("after its load") << false;
+    QTest::newRow("during its load") << true;
+  }
+
   void killedPageProcessShowsTheProgramsPageUntilReload() {
+    QFETCH(bool, duringItsLoad);
     const QString url = Url("crashing.test", "/page");
-    LoadAndWait(url);
+    if (duringItsLoad) {
+      FServer->Route("/page", TestHttpServer::Response{
+                                  200, "text/html", ServedPage + "<img src='/held.png'>", {}});
+      // Only the first load's image is held, so that the reload can finish.
+      FServer->Route("/held.png", [this](const TestHttpServer::Request &) {
+        TestHttpServer::Response image{200, "image/png", {}, {}};
+        image.heldWhole = FServer->RequestCount("/held.png") == 1;
+        return image;
+      });
+      FForm->crm->Load(url);
+      QTRY_COMPARE_WITH_TIMEOUT(FServer->RequestCount("/held.png"), 1, Timeout);
+      QTRY_COMPARE_WITH_TIMEOUT(FForm->windowTitle(), QStringLiteral("Served page"), Timeout);
+      QVERIFY(FForm->Loading());
+    } else {
+      LoadAndWait(url);
+    }
     const QString caption = FForm->windowTitle();
     QCOMPARE(caption, QStringLiteral("Served page"));
     QSignalSpy ended(FForm->crm, &TBrowserControl::OnRenderProcessTerminated);
