@@ -43,10 +43,12 @@ void TBrowserControl::BindDownloadEvents() {
 void TBrowserControl::CancelDownloads() {
   // A restart of a download asks the page that started it, which must not be gone by then; and
   // no handler may run on the half-destroyed window that owns this control.
-  for (const QPointer<QWebEngineDownloadRequest> &download : std::as_const(FDownloads))
-    if (download)
-      download->disconnect(this);
-  for (const QPointer<QWebEngineDownloadRequest> &download : std::as_const(FDownloads))
-    if (download && download->state() == QWebEngineDownloadRequest::DownloadInProgress)
+  // Only the latest request of each download is kept; the replaced ones are disconnected already.
+  for (const QPointer<QWebEngineDownloadRequest> &download : std::as_const(FDownloads)) {
+    if (!download)
+      continue;
+    download->disconnect(this);
+    if (download->state() == QWebEngineDownloadRequest::DownloadInProgress)
       download->cancel();
+  }
 }
