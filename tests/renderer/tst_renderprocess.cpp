@@ -28,6 +28,15 @@ QByteArray ScriptPage(const QByteArray &script) {
          "</script></body></html>";
 }
 
+// Script that defines WhenAppIsThere(w, then): runs then() once window w (if any) has app,
+// looking every 10 ms for a second. The runtime reaches a window opened by script only in a task
+// after the one that opens it.
+const QByteArray WhenAppIsThere = "function WhenAppIsThere(w, then, tries = 100) {"
+                                  "  if (w && !w.app && tries > 0)"
+                                  "    return setTimeout(WhenAppIsThere, 10, w, then, tries - 1);"
+                                  "  then();"
+                                  "}";
+
 // A page that shows in its title what a child frame posts to it.
 QByteArray FramePage(const QByteArray &frame) {
   return "<!doctype html><html><head><title>pending</title><script>"
@@ -136,15 +145,12 @@ private slots:
                       "frame.contentDocument.write("
                       "'<script>parent.document.title = app.hello();<\\/script>');"
                       "frame.contentDocument.close();");
-    // The runtime reaches a window opened by script only in a task after the one that opens it.
     QTest::newRow("empty document of window.open('')")
         << QString()
-        << ScriptPage("const popup = window.open('');"
-                      "(function Greet(tries) {"
-                      "  if (popup && !popup.app && tries > 0)"
-                      "    return setTimeout(Greet, 10, tries - 1);"
-                      "  document.title = popup ? popup.app.hello() : 'no popup';"
-                      "})(100);");
+        << ScriptPage(WhenAppIsThere + "const popup = window.open('');"
+                                       "WhenAppIsThere(popup, () => {"
+                                       "  document.title = popup ? popup.app.hello() : 'no popup';"
+                                       "});");
   }
 
   void appHelloInEveryPage() {
@@ -214,11 +220,8 @@ private slots:
     QFETCH(QByteArray, window);
     QFETCH(bool, nextTask);
     QByteArray check = "document.title = Changed(w) + ',' + (w.app ? w.app.hello() : 'no app');";
-    // A window opened by script gets app in a task after the one that opens it.
     if (nextTask)
-      check = "(function Check(tries) {"
-              "  if (!w.app && tries > 0) return setTimeout(Check, 10, tries - 1);" +
-              check + "})(100);";
+      check = WhenAppIsThere + "WhenAppIsThere(w, () => {" + check + "});";
     const QByteArray path = "/case-" + QByteArray::number(++FCase);
     FServer->Route(path, Page(ScriptPage(R"(
       const isNative = (value) => typeof value === "function" &&
