@@ -5,7 +5,7 @@
 #include "processmemory.h"
 
 #include "localscheme/listing.h"
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "startup/runtimestartup.h"
 #include "tests/support/httpserver.h"
 

@@ -5,9 +5,9 @@
 
 #include "chromium.h"
 
-#include "platform/browser.h"
-#include "platform/browsercontrol.h"
-#include "platform/devtoolsclient.h"
+#include "platform/browser/browser.h"
+#include "platform/browser/browsercontrol.h"
+#include "platform/devtools/devtoolsclient.h"
 #include "startup/runtimestartup.h"
 
 #include <QApplication>
@@ -137,8 +137,7 @@ bool MeasureQuillmere(TWaiter &waiter, const QElapsedTimer &clock, TFigures &fig
     waiter.Wake();
   });
   QObject::connect(&control, &TBrowserControl::OnProcessMessageReceived, &control,
-                   [&](IBrowser *, TProcessId, IProcessMessage *message, bool &result) {
-                     result = message->GetName() == QStringLiteral("mouseover");
+                   [&](IBrowser *, TProcessId, IProcessMessage *) {
                      reports.LastAt = clock.nsecsElapsed();
                      ++reports.Count;
                      waiter.Wake();

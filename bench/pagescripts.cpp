@@ -5,7 +5,7 @@
 
 #include "chromium.h"
 
-#include "platform/webpage.h"
+#include "platform/browser/webpage.h"
 #include "startup/runtimestartup.h"
 #include "tests/support/httpserver.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/resourcehandler.h"
+#include "platform/scheme/resourcehandler.h"
 
 #include <QIODevice>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/renderprocess.h"
+#include "platform/renderbridge/renderprocess.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "window/main.h"
 #include "startup/applicationerror.h"
 #include "startup/runtimestartup.h"
+#include "window/mainform.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,9 +1,9 @@
 #include "startup/runtimestartup.h"
 
 #include "localscheme/localscheme.h"
-#include "platform/renderprocess.h"
-#include "platform/runtime.h"
-#include "platform/schemehandlerfactory.h"
+#include "platform/renderbridge/renderprocess.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scheme/schemehandlerfactory.h"
 #include "renderer/customrenderprocesshandler.h"
 
 bool StartRuntime(int &argc, char **&argv) {

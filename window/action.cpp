@@ -1,13 +1,8 @@
 #include "window/action.h"
 
 #include <QEvent>
-#include <QMetaMethod>
 
 TAction::TAction(const QString &caption, QObject *parent) : QAction(caption, parent) {}
-
-bool TAction::HasUpdateHandler() const {
-  return isSignalConnected(QMetaMethod::fromSignal(&TAction::Update));
-}
 
 void TAction::UpdateAndExecute() {
   emit Update();

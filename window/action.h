@@ -2,14 +2,14 @@
 
 #include <QAction>
 
-// A command of the window. Its Update handler, when bound, sets its enabled state (and caption)
-// at idle time and once more right before the action runs from a shortcut or a button.
+// A command of the window. Its Update handler, when bound, sets its enabled state (and caption);
+// the window runs it when the state it follows changes, and it runs once more right before the
+// action runs from a shortcut or a button.
 class TAction : public QAction {
   Q_OBJECT
 public:
   TAction(const QString &caption, QObject *parent);
 
-  bool HasUpdateHandler() const;
   // Runs the Update handler, then the action if it is still enabled.
   void UpdateAndExecute();
 

@@ -5,8 +5,7 @@
 
 class TAction;
 
-// Owns the window's actions and runs their Update handlers whenever the event loop is about to
-// wait, for each action bound to a visible control.
+// Owns the window's actions.
 class TActionList : public QObject {
   Q_OBJECT
 public:
@@ -14,7 +13,6 @@ public:
 
   TAction *Add(const QString &caption, bool enabled);
   const QList<TAction *> &Actions() const { return FActions; }
-  void UpdateVisibleActions();
 
 private:
   QList<TAction *> FActions;

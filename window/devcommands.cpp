@@ -1,13 +1,15 @@
-#include "window/main.h"
+#include "window/mainform.h"
 
-#include "platform/browser.h"
-#include "platform/browsercontrol.h"
-#include "platform/externalbrowser.h"
-#include "platform/remotedebugging.h"
+#include "platform/browser/browser.h"
+#include "platform/browser/browsercontrol.h"
+#include "platform/devtools/externalbrowser.h"
+#include "platform/devtools/remotedebugging.h"
 #include "window/action.h"
-#include "window/splitter.h"
 #include "window/statusbar.h"
 #include "window/textview.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -19,6 +21,9 @@ const QString LocalSchemeRoot = QStringLiteral("local://c/");
 const QString DocumentationUrl = QStringLiteral("https://doc.qt.io/qt-6/qtwebengine-index.html");
 const QString ForumUrl = QStringLiteral("https://forum.qt.io/");
 constexpr double ZoomStep = 0.5;
+// The runtime prints each page as one image at the printer's resolution; this keeps a page
+// image in the tens of megabytes.
+constexpr int PrintResolutionDpi = 300;
 const QString RemoteDebuggingOffText =
     QStringLiteral("Debug in Chrome: remote debugging is off in this build");
 const QString PortOfAnotherProgramText =
@@ -81,14 +86,27 @@ void TMainForm::actZoomResetExecute() {
 }
 
 void TMainForm::actPrintExecute() {
-  if (IBrowser *browser = crm->Browser())
-    browser->GetHost()->Print();
+  IBrowser *browser = crm->Browser();
+  if (!browser || FPrinter)
+    return;
+  FPrinter = std::make_unique<QPrinter>();
+  FPrinter->setResolution(PrintResolutionDpi);
+  // Modal to the person only: the engine goes on while they choose.
+  auto *dialog = new QPrintDialog(FPrinter.get(), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::finished, this, [this, browser](int result) {
+    if (result != QDialog::Accepted || crm->Browser() != browser) {
+      FPrinter.reset();
+      return;
+    }
+    browser->GetHost()->Print(FPrinter.get(), this, [this] { FPrinter.reset(); });
+  });
+  dialog->open();
 }
 
 void TMainForm::actDevToolExecute() {
   const bool shown = actDevTool->isChecked();
   debug->setVisible(shown);
-  DevToolsSplitter->setVisible(shown);
   IBrowser *browser = crm->Browser();
   if (!shown || FDevToolLoaded || !browser)
     return;

@@ -1,7 +1,7 @@
-#include "window/main.h"
+#include "window/mainform.h"
 
-#include "platform/browser.h"
-#include "platform/browsercontrol.h"
+#include "platform/browser/browser.h"
+#include "platform/browser/browsercontrol.h"
 #include "window/action.h"
 #include "window/statusbar.h"
 
@@ -18,12 +18,7 @@ void TMainForm::actDomExecute() {
                                      TProcessMessage::New(QStringLiteral("visitdom")));
 }
 
-void TMainForm::crmProcessMessageReceived(IBrowser *, TProcessId, IProcessMessage *message,
-                                          bool &result) {
-  if (message->GetName() == QStringLiteral("mouseover")) {
+void TMainForm::crmProcessMessageReceived(IBrowser *, TProcessId, IProcessMessage *message) {
+  if (message->GetName() == QStringLiteral("mouseover"))
     StatusBar->SetSimpleText(message->GetArgumentList()->GetString(0));
-    result = true;
-  } else {
-    result = false;
-  }
 }

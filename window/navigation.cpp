@@ -1,20 +1,24 @@
-#include "window/main.h"
+#include "window/mainform.h"
 
-#include "platform/browser.h"
-#include "platform/browsercontrol.h"
-#include "platform/downloaditem.h"
-#include "platform/request.h"
-#include "platform/urlparts.h"
+#include "platform/browser/browser.h"
+#include "platform/browser/browsercontrol.h"
+#include "platform/browser/urlparts.h"
+#include "platform/callbacks/beforedownloadcallback.h"
+#include "platform/callbacks/downloaditem.h"
+#include "platform/callbacks/filedialogcallback.h"
+#include "platform/callbacks/request.h"
 #include "window/action.h"
 #include "window/allowedhosts.h"
+#include "window/downloadfailure.h"
 #include "window/downloadname.h"
-#include "window/edit.h"
 #include "window/statusbar.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLocale>
 
 namespace {
@@ -44,17 +48,33 @@ void TMainForm::BindNavigation() {
   connect(actReload, &QAction::triggered, this, &TMainForm::actReloadExecute);
   connect(actReload, &TAction::Update, this, &TMainForm::actReloadUpdate);
   connect(actGoTo, &QAction::triggered, this, &TMainForm::actGoToExecute);
-  connect(edAddress, &TEdit::OnKeyPress, this, &TMainForm::edAddressKeyPress);
+  connect(edAddress, &QLineEdit::returnPressed, this, &TMainForm::edAddressReturnPressed);
   connect(crm, &TBrowserControl::OnAddressChange, this, &TMainForm::crmAddressChange);
   connect(crm, &TBrowserControl::OnTitleChange, this, &TMainForm::crmTitleChange);
   connect(crm, &TBrowserControl::OnStatusMessage, this, &TMainForm::crmStatusMessage);
   connect(crm, &TBrowserControl::OnLoadStart, this, &TMainForm::crmLoadStart);
   connect(crm, &TBrowserControl::OnLoadEnd, this, &TMainForm::crmLoadEnd);
+  // After the handlers above (slots run in the order they were connected), which set FLoading.
+  connect(crm, &TBrowserControl::OnLoadStart, this, &TMainForm::NavigationStateChange);
+  connect(crm, &TBrowserControl::OnLoadEnd, this, &TMainForm::NavigationStateChange);
+  connect(crm, &TBrowserControl::OnAfterCreated, this, &TMainForm::NavigationStateChange);
+  connect(crm, &TBrowserControl::OnAddressChange, this, &TMainForm::NavigationStateChange);
+  connect(crm, &TBrowserControl::OnNavigationStateChange, this, &TMainForm::NavigationStateChange);
+  // Until the browser exists, only its absence counts.
+  NavigationStateChange();
   connect(crm, &TBrowserControl::OnBeforePopup, this, &TMainForm::crmBeforePopup);
   connect(crm, &TBrowserControl::OnBeforeBrowse, this, &TMainForm::crmBeforeBrowse);
   connect(crm, &TBrowserControl::OnBeforeResourceLoad, this, &TMainForm::crmBeforeResourceLoad);
   connect(crm, &TBrowserControl::OnBeforeDownload, this, &TMainForm::crmBeforeDownload);
+  connect(crm, &TBrowserControl::OnFileDialog, this, &TMainForm::crmFileDialog);
   connect(crm, &TBrowserControl::OnDownloadUpdated, this, &TMainForm::crmDownloadUpdated);
+}
+
+void TMainForm::NavigationStateChange() {
+  actPrevUpdate();
+  actNextUpdate();
+  actHomeUpdate();
+  actReloadUpdate();
 }
 
 void TMainForm::actPrevExecute() {
@@ -104,26 +124,22 @@ void TMainForm::actGoToExecute() {
     browser->GetMainFrame()->LoadUrl(edAddress->text());
 }
 
-void TMainForm::edAddressKeyPress(QChar &Key) {
-  IBrowser *browser = crm->Browser();
-  if (Key != QLatin1Char('\r') || !browser)
-    return;
-  browser->GetMainFrame()->LoadUrl(edAddress->text());
-  // Swallowed: the edit box never sees this Enter.
-  Key = QChar();
+void TMainForm::edAddressReturnPressed() {
+  if (IBrowser *browser = crm->Browser())
+    browser->GetMainFrame()->LoadUrl(edAddress->text());
 }
 
-bool TMainForm::IsMainBrowser(IBrowser *browser, IFrame *frame) const {
-  return browser && browser->GetIdentifier() == crm->BrowserId() && (!frame || frame->IsMain());
+bool TMainForm::IsMainBrowser(IBrowser *browser) const {
+  return browser && browser->GetIdentifier() == crm->BrowserId();
 }
 
-void TMainForm::crmAddressChange(IBrowser *browser, IFrame *frame, const QString &url) {
-  if (IsMainBrowser(browser, frame))
+void TMainForm::crmAddressChange(IBrowser *browser, IFrame *, const QString &url) {
+  if (IsMainBrowser(browser))
     edAddress->setText(url);
 }
 
 void TMainForm::crmTitleChange(IBrowser *browser, const QString &title) {
-  if (IsMainBrowser(browser, nullptr))
+  if (IsMainBrowser(browser))
     setWindowTitle(title);
 }
 
@@ -131,17 +147,17 @@ void TMainForm::crmStatusMessage(IBrowser *, const QString &value) {
   StatusBar->SetSimpleText(value);
 }
 
-void TMainForm::crmLoadStart(IBrowser *browser, IFrame *frame) {
-  if (IsMainBrowser(browser, frame))
+void TMainForm::crmLoadStart(IBrowser *browser, IFrame *) {
+  if (IsMainBrowser(browser))
     FLoading = true;
 }
 
-void TMainForm::crmLoadEnd(IBrowser *browser, IFrame *frame, int) {
-  if (IsMainBrowser(browser, frame))
+void TMainForm::crmLoadEnd(IBrowser *browser, IFrame *, int) {
+  if (IsMainBrowser(browser))
     FLoading = false;
 }
 
-void TMainForm::crmBeforePopup(IBrowser *, IFrame *frame, const QString &targetUrl, bool &Result) {
+void TMainForm::crmBeforePopup(IBrowser *, IFrame *frame, const QString &targetUrl) {
   // Loading the target from here would walk around the runtime's rule that only local pages
   // may open local and file addresses.
   TUrlParts target;
@@ -149,13 +165,11 @@ void TMainForm::crmBeforePopup(IBrowser *, IFrame *frame, const QString &targetU
   if (ParseUrl(targetUrl, target) &&
       (!IsLocalScheme(target) || (ParseUrl(frame->GetUrl(), opener) && IsLocalScheme(opener))))
     crm->Load(targetUrl);
-  Result = true;
 }
 
-void TMainForm::crmBeforeBrowse(IBrowser *browser, IFrame *frame, const QString &url,
-                                bool &Result) {
+void TMainForm::crmBeforeBrowse(IBrowser *browser, IFrame *, const QString &url, bool &Result) {
   TUrlParts parts;
-  if (!IsMainBrowser(browser, frame) || !ParseUrl(url, parts) || !IsWebScheme(parts))
+  if (!IsMainBrowser(browser) || !ParseUrl(url, parts) || !IsWebScheme(parts))
     return;
   // Requests for "home" go to the home host, which is always allowed.
   if (parts.host == HomeHost || AllowedHosts::Allows(parts.host))
@@ -192,11 +206,30 @@ void TMainForm::crmBeforeDownload(IBrowser *, IDownloadItem *, const QString &su
   callback->Cont(directory + BareFileName(suggestedName), true);
 }
 
+void TMainForm::crmFileDialog(IBrowser *, const QString &defaultFilePath,
+                              const IFileDialogCallback &callback) {
+  // Modal to the person only: the engine goes on while they choose.
+  auto *dialog = new QFileDialog(this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  const QFileInfo target(defaultFilePath);
+  dialog->setDirectory(target.absolutePath());
+  dialog->selectFile(target.fileName());
+  connect(dialog, &QDialog::finished, this, [dialog, callback](int result) {
+    if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+      callback.Cont(dialog->selectedFiles().constFirst());
+    else
+      callback.Cancel();
+  });
+  dialog->open();
+}
+
 void TMainForm::crmDownloadUpdated(IBrowser *, IDownloadItem *downloadItem) {
   if (downloadItem->IsInterrupted())
     StatusBar->SetSimpleText(
         QStringLiteral("The download of %1 failed: %2.")
-            .arg(downloadItem->GetFileName(), downloadItem->GetInterruptReason()));
+            .arg(downloadItem->GetFileName(), DownloadFailureText(*downloadItem)));
   else if (!downloadItem->IsInProgress())
     StatusBar->SetSimpleText(QString());
   else if (const int percent = downloadItem->GetPercentComplete(); percent >= 0)

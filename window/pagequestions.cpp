@@ -1,8 +1,8 @@
-#include "window/main.h"
+#include "window/mainform.h"
 
-#include "platform/authcallback.h"
-#include "platform/browser.h"
-#include "platform/browsercontrol.h"
+#include "platform/browser/browser.h"
+#include "platform/browser/browsercontrol.h"
+#include "platform/callbacks/authcallback.h"
 #include "window/allowedhosts.h"
 #include "window/signindialog.h"
 #include "window/statusbar.h"
@@ -51,24 +51,30 @@ void TMainForm::BindPageQuestions() {
 
 void TMainForm::crmGetAuthCredentials(IBrowser *browser, const QString &, bool isProxy,
                                       const QString &host, int port, const QString &realm,
-                                      IAuthCallback *callback) {
-  // Without a window to ask in, the sign-in stays cancelled.
-  if (!IsMainBrowser(browser, nullptr) || !isVisible())
+                                      const IAuthCallback &callback) {
+  // Without a window to ask in, the sign-in stays cancelled; so does a second question while
+  // the person answers one (the answer makes the page ask again).
+  if (!IsMainBrowser(browser) || !isVisible() || FSignInDialog)
     return;
   const QString shownHost = port < 0 ? host : QStringLiteral("%1:%2").arg(host).arg(port);
-  TSignInDialog dialog(isProxy, shownHost, realm, this);
-  if (dialog.exec() == QDialog::Accepted)
-    callback->Cont(dialog.UserName(), dialog.Password());
-  else
-    callback->Cancel();
+  // Modal to the person only: the engine goes on while they type.
+  FSignInDialog = new TSignInDialog(isProxy, shownHost, realm, this);
+  FSignInDialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(FSignInDialog, &QDialog::finished, this,
+          [dialog = FSignInDialog.data(), callback](int result) {
+            if (result == QDialog::Accepted)
+              callback.Cont(dialog->UserName(), dialog->Password());
+            else
+              callback.Cancel();
+          });
+  FSignInDialog->open();
 }
 
 void TMainForm::crmRequestPermission(IBrowser *browser, const QString &origin,
                                      TPermission permission, const IPermissionCallback &callback) {
   // A request that is not kept here is denied: so is any while no window can ask, and any from a
   // host that the window would not show.
-  if (!IsMainBrowser(browser, nullptr) || !isVisible() ||
-      !AllowedHosts::Allows(QUrl(origin).host()))
+  if (!IsMainBrowser(browser) || !isVisible() || !AllowedHosts::Allows(QUrl(origin).host()))
     return;
   const TPermissionKey key{origin, permission};
   if (const auto answer = FPermissionAnswers.find(key); answer != FPermissionAnswers.end()) {

@@ -1,20 +1,23 @@
-#include "window/main.h"
+#include "window/mainform.h"
 
-#include "platform/browser.h"
-#include "platform/browsercontrol.h"
+#include "platform/browser/browser.h"
+#include "platform/browser/browsercontrol.h"
 #include "window/processendpage.h"
 #include "window/statusbar.h"
 
 void TMainForm::BindProcessEnd() {
   connect(crm, &TBrowserControl::OnRenderProcessTerminated, this,
           &TMainForm::crmRenderProcessTerminated);
+  // After the handler above, which leaves the loading state.
+  connect(crm, &TBrowserControl::OnRenderProcessTerminated, this,
+          &TMainForm::NavigationStateChange);
   connect(debug, &TBrowserControl::OnRenderProcessTerminated, this,
           &TMainForm::debugRenderProcessTerminated);
 }
 
 // The address box and the caption keep the page's address and title, so reload reloads it.
 void TMainForm::crmRenderProcessTerminated(IBrowser *browser, TTerminationStatus status) {
-  if (!IsMainBrowser(browser, nullptr))
+  if (!IsMainBrowser(browser))
     return;
   FLoading = false;
   ShowProcessEnd(crm,

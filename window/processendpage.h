@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/terminationstatus.h"
+#include "platform/browser/terminationstatus.h"
 
 #include <QString>
 

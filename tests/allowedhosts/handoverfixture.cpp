@@ -1,9 +1,9 @@
 #include "tests/allowedhosts/handoverfixture.h"
 
-#include "platform/browsercontrol.h"
+#include "platform/browser/browsercontrol.h"
 #include "window/action.h"
 #include "window/actionlist.h"
-#include "window/edit.h"
+#include <QLineEdit>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -69,8 +69,7 @@ void HandoverFixture::VerifyStartPageKept(const QString &host) {
   QTRY_VERIFY(!FForm->Loading());
   QCOMPARE(FForm->edAddress->text(), start);
   QCOMPARE(FForm->windowTitle(), QStringLiteral("start"));
-  FForm->ActionList->UpdateVisibleActions();
-  QCOMPARE(FForm->actReload->text(), QStringLiteral("R"));
+  QTRY_COMPARE(FForm->actReload->text(), QStringLiteral("R"));
   QVariant sameDocument;
   MainPage()->runJavaScript(QStringLiteral("window.sameDocument === true"),
                             [&](const QVariant &result) { sameDocument = result; });

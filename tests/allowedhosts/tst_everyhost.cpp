@@ -1,6 +1,6 @@
 #include "tests/allowedhosts/handoverfixture.h"
 #include "tests/support/e2emain.h"
-#include "window/edit.h"
+#include <QLineEdit>
 
 #include <QWebEnginePage>
 

@@ -1,10 +1,10 @@
-#include "platform/browsercontrol.h"
+#include "platform/browser/browsercontrol.h"
 #include "tests/allowedhosts/handoverfixture.h"
 #include "tests/support/e2emain.h"
 #include "window/action.h"
 #include "window/actionlist.h"
-#include "window/edit.h"
 #include "window/statusbar.h"
+#include <QLineEdit>
 
 #include <QSignalSpy>
 #include <QWebEnginePage>
@@ -159,8 +159,7 @@ private slots:
     LoadAndWait(HostUrl(QStringLiteral("www.example.org"), QStringLiteral("/before")));
     OpenStartPage(QStringLiteral("www.example.org"));
     leadsAway = true;
-    FForm->ActionList->UpdateVisibleActions();
-    QVERIFY(FForm->actPrev->isEnabled());
+    QTRY_VERIFY(FForm->actPrev->isEnabled());
     FForm->actPrev->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(FForm->StatusBar->SimpleText(),
                               landing + QStringLiteral(" was opened in the default browser"),

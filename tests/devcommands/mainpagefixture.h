@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/browser.h"
-#include "platform/browsercontrol.h"
+#include "platform/browser/browser.h"
+#include "platform/browser/browsercontrol.h"
 #include "tests/support/loadwatch.h"
-#include "window/main.h"
+#include "window/mainform.h"
 
 #include <QSignalSpy>
 #include <QTest>

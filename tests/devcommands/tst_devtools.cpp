@@ -4,8 +4,8 @@
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
 #include "window/action.h"
-#include "window/splitter.h"
 #include "window/statusbar.h"
+#include <QSplitter>
 
 #include <QApplication>
 #include <QFile>
@@ -97,7 +97,11 @@ private slots:
       QTest::keyClick(&form, Qt::Key_F12);
       QCOMPARE(form.actDevTool->isChecked(), shown);
       QCOMPARE(form.debug->isVisible(), shown);
-      QCOMPARE(form.DevToolsSplitter->isVisible(), shown);
+      QCOMPARE(form.DevToolsSplitter->handle(1)->isVisible(), shown);
+      // The pane opens 201 pixels high below the page, with a bar of 3 to drag it by.
+      if (shown)
+        QTRY_COMPARE(form.debug->height(), 201);
+      QCOMPARE(form.DevToolsSplitter->handleWidth(), 3);
       QVERIFY(form.DevToolLoaded());
       if (shown)
         QTRY_COMPARE_WITH_TIMEOUT(FrontEndAddresses(paneAddresses).size(), 1, 30000);

@@ -2,7 +2,7 @@
 // while another program holds 127.0.0.1:9000 (QUILLMERE_TEST_PORT_HOLDER: "listener", a plain
 // socket of this test that lists a target of its own; "program", another Quillmere).
 
-#include "platform/listeningsockets.h"
+#include "platform/devtools/listeningsockets.h"
 #include "startup/runtimestartup.h"
 #include "tests/devcommands/browserdecoys.h"
 #include "tests/devcommands/inspectablepage.h"

@@ -1,5 +1,5 @@
 #include "localscheme/filescheme.h"
-#include "platform/resourcedevice.h"
+#include "platform/scheme/resourcedevice.h"
 
 #include <QFile>
 #include <QTemporaryDir>

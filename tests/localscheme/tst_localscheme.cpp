@@ -1,4 +1,4 @@
-#include "platform/runtime.h"
+#include "platform/runtime/runtime.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/loadwatch.h"

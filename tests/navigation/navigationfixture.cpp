@@ -1,7 +1,7 @@
 #include "tests/navigation/navigationfixture.h"
 
-#include "platform/browser.h"
-#include "platform/browsercontrol.h"
+#include "platform/browser/browser.h"
+#include "platform/browser/browsercontrol.h"
 #include "tests/support/loadwatch.h"
 
 #include <QApplication>

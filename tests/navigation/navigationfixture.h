@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/support/httpserver.h"
-#include "window/main.h"
+#include "window/mainform.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "platform/browsercontrol.h"
+#include "platform/browser/browsercontrol.h"
 #include "tests/navigation/navigationfixture.h"
 #include "tests/support/e2emain.h"
 #include "window/statusbar.h"

@@ -1,13 +1,13 @@
-#include "platform/browser.h"
-#include "platform/browsercontrol.h"
+#include "platform/browser/browser.h"
+#include "platform/browser/browsercontrol.h"
 #include "tests/navigation/navigationfixture.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/programrun.h"
 #include "window/action.h"
 #include "window/actionlist.h"
-#include "window/edit.h"
 #include "window/speedbutton.h"
 #include "window/statusbar.h"
+#include <QLineEdit>
 
 #include <QSet>
 #include <QSignalSpy>
@@ -86,13 +86,13 @@ private slots:
     server.Route("/page", TestHttpServer::Response{200, "text/html", "<title>page</title>", {}});
     FForm->crm->Load(server.Url("/slow"));
     QTRY_VERIFY(FForm->Loading());
-    QTRY_COMPARE((Idle(), FForm->actReload->text()), QStringLiteral("X"));
+    QTRY_COMPARE(FForm->actReload->text(), QStringLiteral("X"));
     QTest::mouseClick(FForm->ReloadButton, Qt::LeftButton);
     QTRY_VERIFY(!FForm->Loading());
-    QTRY_COMPARE((Idle(), FForm->actReload->text()), QStringLiteral("R"));
+    QTRY_COMPARE(FForm->actReload->text(), QStringLiteral("R"));
 
     LoadAndWait(server.Url("/page"));
-    QTRY_COMPARE((Idle(), FForm->actReload->text()), QStringLiteral("R"));
+    QTRY_COMPARE(FForm->actReload->text(), QStringLiteral("R"));
     QCOMPARE(server.RequestCount("/page"), 1);
     QTest::mouseClick(FForm->ReloadButton, Qt::LeftButton);
     QTRY_COMPARE(server.RequestCount("/page"), 2);
@@ -105,14 +105,14 @@ private slots:
     server.Route("/two", TestHttpServer::Response{200, "text/html", "<title>two</title>", {}});
     LoadAndWait(server.Url("/one"));
     LoadAndWait(server.Url("/two"));
-    QTRY_VERIFY((Idle(), FForm->actPrev->isEnabled()));
+    QTRY_VERIFY(FForm->actPrev->isEnabled());
     QVERIFY(!FForm->actNext->isEnabled());
     QTest::mouseClick(FForm->BackButton, Qt::LeftButton);
     QTRY_COMPARE(FForm->edAddress->text(), server.Url("/one"));
-    QTRY_VERIFY((Idle(), FForm->actNext->isEnabled()));
+    QTRY_VERIFY(FForm->actNext->isEnabled());
     QTest::mouseClick(FForm->ForwardButton, Qt::LeftButton);
     QTRY_COMPARE(FForm->edAddress->text(), server.Url("/two"));
-    QTRY_VERIFY((Idle(), !FForm->actNext->isEnabled()));
+    QTRY_VERIFY(!FForm->actNext->isEnabled());
   }
 
   void popupsLoadInTheMainBrowser_data() {
@@ -158,7 +158,7 @@ private slots:
     TestHttpServer &server = *FServer;
     server.Route("/typed", TestHttpServer::Response{200, "text/html", "<title>typed</title>", {}});
     const QString typed = server.Url("/typed?q=a%20b&r=1");
-    TEdit *box = FForm->edAddress;
+    QLineEdit *box = FForm->edAddress;
     box->setText(typed);
     QSignalSpy returns(box, &QLineEdit::returnPressed);
     QTest::keyClick(box, Qt::Key_Return);
@@ -168,8 +168,9 @@ private slots:
     const auto request = std::find_if(requests.begin(), requests.end(), [](const auto &each) {
       return each.target.startsWith("/typed");
     });
+    QVERIFY(request != requests.end());
     QCOMPARE(request->target, QByteArray("/typed?q=a%20b&r=1"));
-    QCOMPARE(returns.count(), 0);
+    QCOMPARE(returns.count(), 1);
     QTRY_COMPARE(FForm->windowTitle(), QStringLiteral("typed"));
     // Any other key reaches the box.
     box->setText(QStringLiteral("ab"));
@@ -207,7 +208,6 @@ private slots:
 
 private:
   // The test's waits never let the event loop go idle, so they run the idle updates themselves.
-  void Idle() { FForm->ActionList->UpdateVisibleActions(); }
 };
 
 QUILLMERE_E2E_TEST_MAIN(TestNavigation)

@@ -1,12 +1,12 @@
-#include "platform/browsercontrol.h"
+#include "platform/browser/browsercontrol.h"
 #include "tests/navigation/navigationfixture.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/processtree.h"
 #include "tests/support/programrun.h"
 #include "window/action.h"
-#include "window/edit.h"
 #include "window/speedbutton.h"
 #include "window/statusbar.h"
+#include <QLineEdit>
 
 #include <QSignalSpy>
 #include <QWebEngineView>

@@ -1,4 +1,4 @@
-#include "platform/urlparts.h"
+#include "platform/browser/urlparts.h"
 #include "window/downloadname.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "tests/renderer/browserfixture.h"
 
-#include "platform/browser.h"
+#include "platform/browser/browser.h"
 #include "tests/support/loadwatch.h"
 
 #include <QTest>
@@ -11,7 +11,7 @@ TBrowserFixture::TBrowserFixture() {
   connect(&Control, &TBrowserControl::OnTitleChange, this,
           [this](IBrowser *, const QString &title) { Title = title; });
   connect(&Control, &TBrowserControl::OnProcessMessageReceived, this,
-          [this](IBrowser *, TProcessId sourceProcess, IProcessMessage *message, bool &) {
+          [this](IBrowser *, TProcessId sourceProcess, IProcessMessage *message) {
             QCOMPARE(sourceProcess, PID_RENDERER);
             Messages.append({message->GetName(), message->GetArgumentList()->GetString(0)});
           });

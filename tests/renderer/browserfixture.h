@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/browsercontrol.h"
+#include "platform/browser/browsercontrol.h"
 
 #include <QList>
 #include <QObject>

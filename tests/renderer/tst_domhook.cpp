@@ -1,10 +1,10 @@
-#include "platform/browser.h"
-#include "platform/browsercontrol.h"
+#include "platform/browser/browser.h"
+#include "platform/browser/browsercontrol.h"
 #include "tests/renderer/hoverpage.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
 #include "window/action.h"
-#include "window/main.h"
+#include "window/mainform.h"
 #include "window/statusbar.h"
 
 #include <memory>
@@ -57,29 +57,25 @@ private slots:
   void processMessageReport_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariantList>("arguments");
-    QTest::addColumn<bool>("handled");
     QTest::addColumn<QString>("text");
     const QString before = QStringLiteral("before");
-    QTest::newRow("mouseover") << "mouseover" << QVariantList{LinkPath} << true << LinkPath;
+    QTest::newRow("mouseover") << "mouseover" << QVariantList{LinkPath} << LinkPath;
     QTest::newRow("empty path clears the text")
-        << "mouseover" << QVariantList{QString()} << true << QString();
-    QTest::newRow("no path clears the text") << "mouseover" << QVariantList() << true << QString();
-    QTest::newRow("letter case") << "MouseOver" << QVariantList{LinkPath} << false << before;
-    QTest::newRow("trailing blank") << "mouseover " << QVariantList{LinkPath} << false << before;
-    QTest::newRow("another message") << "visitdom" << QVariantList{LinkPath} << false << before;
+        << "mouseover" << QVariantList{QString()} << QString();
+    QTest::newRow("no path clears the text") << "mouseover" << QVariantList() << QString();
+    QTest::newRow("letter case") << "MouseOver" << QVariantList{LinkPath} << before;
+    QTest::newRow("trailing blank") << "mouseover " << QVariantList{LinkPath} << before;
+    QTest::newRow("another message") << "visitdom" << QVariantList{LinkPath} << before;
   }
 
   void processMessageReport() {
     QFETCH(QString, name);
     QFETCH(QVariantList, arguments);
-    QFETCH(bool, handled);
     QFETCH(QString, text);
     TMainForm &form = *FForm;
     form.StatusBar->SetSimpleText(QStringLiteral("before"));
     IProcessMessage message(name, arguments);
-    bool result = !handled;
-    emit form.crm->OnProcessMessageReceived(form.crm->Browser(), PID_RENDERER, &message, result);
-    QCOMPARE(result, handled);
+    emit form.crm->OnProcessMessageReceived(form.crm->Browser(), PID_RENDERER, &message);
     QCOMPARE(form.StatusBar->SimpleText(), text);
   }
 

@@ -1,4 +1,4 @@
-#include "platform/browser.h"
+#include "platform/browser/browser.h"
 #include "tests/renderer/browserfixture.h"
 #include "tests/renderer/hoverpage.h"
 #include "tests/support/e2emain.h"

@@ -1,4 +1,4 @@
-#include "platform/listeningsockets.h"
+#include "platform/devtools/listeningsockets.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/programrun.h"
 #include "tests/support/x11windows.h"

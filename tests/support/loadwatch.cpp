@@ -1,6 +1,6 @@
 #include "tests/support/loadwatch.h"
 
-#include "platform/browsercontrol.h"
+#include "platform/browser/browsercontrol.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
-#include "platform/browsercontrol.h"
+#include "platform/browser/browsercontrol.h"
 #include "tests/support/e2emain.h"
 #include "window/action.h"
 #include "window/actionlist.h"
-#include "window/edit.h"
-#include "window/main.h"
+#include "window/mainform.h"
 #include "window/panel.h"
 #include "window/speedbutton.h"
-#include "window/splitter.h"
 #include "window/statusbar.h"
+#include <QLineEdit>
+#include <QSplitter>
 
 #include <QMenu>
 #include <QMenuBar>
@@ -40,8 +40,7 @@ private slots:
     QCOMPARE(form.edAddress->text(), QStringLiteral(QUILLMERE_SERVICE_HOST));
     QVERIFY(!form.GoButton->isVisible());
     QVERIFY(!form.debug->isVisible());
-    QVERIFY(!form.DevToolsSplitter->isVisible());
-    QCOMPARE(form.debug->height(), 201);
+    QVERIFY(!form.DevToolsSplitter->handle(1)->isVisible());
     QCOMPARE(form.crm->DefaultUrl(),
              QStringLiteral("http://" QUILLMERE_SERVICE_HOST "/login.aspx"));
     QCOMPARE(form.debug->DefaultUrl(), QStringLiteral("about:blank"));
@@ -67,7 +66,7 @@ private slots:
       QCOMPARE(form.Toolbar->width() - form.GoButton->geometry().right() - 1, 0);
       QCOMPARE(form.edAddress->x(), 95);
       // The main browser takes everything between toolbar and status bar.
-      QCOMPARE(form.crm->y(), 25);
+      QCOMPARE(form.crm->mapTo(&form, QPoint(0, 0)).y(), 25);
       QCOMPARE(form.crm->mapTo(&form, QPoint(0, form.crm->height())).y(), form.StatusBar->y());
     }
   }
@@ -130,16 +129,13 @@ private slots:
     QVERIFY(!form.crm->Browser());
     QVERIFY(!form.actPrev->isEnabled());
     QVERIFY(!form.actNext->isEnabled());
-    for (TAction *action : {form.actHome, form.actReload}) {
-      emit action->Update();
-      QVERIFY(!action->isEnabled());
-    }
+    QVERIFY(!form.actHome->isEnabled());
+    QVERIFY(!form.actReload->isEnabled());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY(form.crm->Browser());
-    form.ActionList->UpdateVisibleActions();
-    QVERIFY(form.actHome->isEnabled());
-    QVERIFY(form.actReload->isEnabled());
+    QTRY_VERIFY(form.actHome->isEnabled());
+    QTRY_VERIFY(form.actReload->isEnabled());
     QVERIFY(!form.actPrev->isEnabled());
     QVERIFY(!form.actNext->isEnabled());
   }

@@ -1,4 +1,4 @@
-#include "platform/browsercontrol.h"
+#include "platform/browser/browsercontrol.h"
 #include "startup/runtimestartup.h"
 #include "tests/navigation/navigationfixture.h"
 #include "tests/support/httpserver.h"

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "platform/browser/terminationstatus.h"
+#include "platform/callbacks/permissioncallback.h"
+#include "platform/renderbridge/processmessage.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class IAuthCallback;
+class IBeforeDownloadCallback;
+class IBrowser;
+class IDownloadItem;
+class IFileDialogCallback;
+class IFrame;
+class IRequest;
+class QAuthenticator;
+class QStackedLayout;
+class QTemporaryDir;
+class QWebEngineDownloadRequest;
+class QWebEnginePage;
+class QWebEngineView;
+class TWebPage;
+
+// A widget that shows one browser of the runtime. The browser is created when the control is
+// first shown or asked to load, and then opens DefaultUrl by itself.
+class TBrowserControl : public QWidget {
+  Q_OBJECT
+public:
+  explicit TBrowserControl(QWidget *parent = nullptr);
+  ~TBrowserControl() override;
+
+  QString DefaultUrl() const { return FDefaultUrl; }
+  void SetDefaultUrl(const QString &url) { FDefaultUrl = url; }
+
+  // Null until the control has created its browser.
+  IBrowser *Browser() const { return FBrowser.get(); }
+  int BrowserId() const;
+
+  // Creates the browser if need be, then loads url into its main frame.
+  void Load(const QString &url);
+  // Creates the browser if need be, then shows in it the runtime's own DevTools front end for
+  // inspected's page, which needs no remote-debugging server. Nothing while inspected has no
+  // browser.
+  void ShowDevToolsOf(TBrowserControl *inspected);
+
+  // Shows html, a page of the program's own, in place of the browser's page until the browser
+  // next starts a load. The browser's address, title and history stay as they are.
+  void ShowProgramPage(const QString &html);
+
+signals:
+  // Every event is raised on the main thread, with the browser concerned.
+  void OnAfterCreated(IBrowser *browser);
+  void OnLoadStart(IBrowser *browser, IFrame *frame);
+  void OnLoadEnd(IBrowser *browser, IFrame *frame, int httpStatusCode);
+  void OnAddressChange(IBrowser *browser, IFrame *frame, const QString &url);
+  // Whether the browser can go back or forward has changed.
+  void OnNavigationStateChange(IBrowser *browser);
+  void OnTitleChange(IBrowser *browser, const QString &title);
+  void OnStatusMessage(IBrowser *browser, const QString &value);
+  // A message from the browser's render side.
+  void OnProcessMessageReceived(IBrowser *browser, TProcessId sourceProcess,
+                                IProcessMessage *message);
+  // The control opens no popup windows: a popup's address is reported, and the popup dropped.
+  void OnBeforePopup(IBrowser *browser, IFrame *frame, const QString &targetUrl);
+  // Raised before the main frame goes to url, for every navigation and every redirect in it;
+  // result true cancels it, and the frame keeps its page.
+  void OnBeforeBrowse(IBrowser *browser, IFrame *frame, const QString &url, bool &result);
+  // Raised for every resource request; result true cancels it.
+  void OnBeforeResourceLoad(IBrowser *browser, IFrame *frame, IRequest *request, bool &result);
+  void OnBeforeDownload(IBrowser *browser, IDownloadItem *downloadItem,
+                        const QString &suggestedName, IBeforeDownloadCallback *callback);
+  // A download continued with a dialog asks where to save it, proposing defaultFilePath. The
+  // download goes on meanwhile, into a private file of the control: nothing waits for the answer.
+  void OnFileDialog(IBrowser *browser, const QString &defaultFilePath,
+                    const IFileDialogCallback &callback);
+  // Progress of a download whose target is decided.
+  void OnDownloadUpdated(IBrowser *browser, IDownloadItem *downloadItem);
+  // The browser's render process ended other than normally; the view shows nothing until the
+  // next load. A process ended because its page was destroyed raises nothing.
+  void OnRenderProcessTerminated(IBrowser *browser, TTerminationStatus status);
+  // A server, or the proxy (isProxy; port -1), asks who the person is. An answer during the
+  // event goes out at once; a later one makes the browser try again (see IAuthCallback). A
+  // callback that no handler answers cancels the sign-in.
+  void OnGetAuthCredentials(IBrowser *browser, const QString &originUrl, bool isProxy,
+                            const QString &host, int port, const QString &realm,
+                            const IAuthCallback &callback);
+  // A page asks for a permission; it is denied unless a handler keeps callback to answer it.
+  void OnRequestPermission(IBrowser *browser, const QString &origin, TPermission permission,
+                           const IPermissionCallback &callback);
+  // A page shows a notification. The runtime does not say which browser's page it comes from, so
+  // every control reports every notification.
+  void OnShowNotification(IBrowser *browser, const QString &origin, const QString &title,
+                          const QString &message);
+
+protected:
+  void showEvent(QShowEvent *event) override;
+
+private:
+  // A download of the page, across the runtime's restarts of it.
+  struct TDownload {
+    QPointer<QWebEngineDownloadRequest> request; // the latest: a restart replaces it
+    QString target;                              // where the file goes
+    bool answered = true;                        // false while the person has not chosen the target
+    bool viaPrivateFile = false; // it moves to target once both it and the answer are there
+    bool notMoved = false;
+  };
+
+  void CreateBrowser();
+  void BindPageEvents();
+  void BindRequestEvents();
+  void BindRenderProcessEvents();
+  void BindDownloadEvents();
+  void BindPromptEvents();
+
+  void DownloadRequested(QWebEngineDownloadRequest *download);
+  void ContinueDownload(QWebEngineDownloadRequest *download, const QString &downloadPath,
+                        bool showDialog);
+  void AnswerSaveDialog(quint32 id, const QString &filePath);
+  void ReportDownload(quint32 id);
+  void CancelDownloads();
+
+  void AuthenticationRequired(const QUrl &originUrl, QAuthenticator *authenticator, bool isProxy,
+                              const QString &host, int port);
+  void SignInLater(const QString &key, const QString &username, const QString &password);
+
+  QString FDefaultUrl;
+  QStackedLayout *FLayers;
+  QWebEngineView *FView = nullptr;
+  TWebPage *FPage = nullptr;
+  QWebEngineView *FProgramPageView = nullptr;
+  QWebEnginePage *FProgramPage = nullptr;
+  TTerminationWatch FTerminationWatch;
+  QHash<quint32, TDownload> FDownloads;
+  // Where downloads wait for the person's choice; removed with the control.
+  std::unique_ptr<QTemporaryDir> FPrivateDownloads;
+  // Credentials given after their question, by server and realm, until the retry takes them.
+  QHash<QString, std::pair<QString, QString>> FLaterCredentials;
+  std::unique_ptr<IBrowser> FBrowser;
+};

@@ -1,0 +1,48 @@
+#include "platform/browser/browserhost.h"
+
+#include "platform/devtools/devtoolstarget.h"
+#include "platform/devtools/remotedebugging.h"
+
+#include <QUuid>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <cmath>
+
+namespace {
+
+constexpr double ZoomBase = 1.2;
+
+} // namespace
+
+IBrowserHost::IBrowserHost(QWebEnginePage *page)
+    : FPage(page), FDevToolsMark(QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
+
+IBrowserHost::~IBrowserHost() = default;
+
+void IBrowserHost::GetDevToolsUrl(QObject *context, std::function<void(const QString &)> done) {
+  // Only the program's own server is asked: another program's targets are never contacted.
+  if (RemoteDebugging::State() != TRemoteDebugging::Own) {
+    done(QString());
+    return;
+  }
+  auto *lookup = new TDevToolsTargetLookup(FPage, FDevToolsMark, RemoteDebugging::Server(), this);
+  connect(lookup, &TDevToolsTargetLookup::Finished, context, std::move(done));
+  lookup->Start();
+}
+
+double IBrowserHost::GetZoomLevel() const {
+  return std::log(FPage->zoomFactor()) / std::log(ZoomBase);
+}
+
+void IBrowserHost::SetZoomLevel(double level) { FPage->setZoomFactor(std::pow(ZoomBase, level)); }
+
+void IBrowserHost::Print(QPrinter *printer, QObject *context, std::function<void()> done) {
+  QWebEngineView *view = QWebEngineView::forPage(FPage);
+  if (!view) {
+    done();
+    return;
+  }
+  connect(view, &QWebEngineView::printFinished, context, std::move(done), Qt::SingleShotConnection);
+  view->print(printer);
+}

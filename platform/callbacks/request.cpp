@@ -1,0 +1,15 @@
+#include "platform/callbacks/request.h"
+
+#include <QWebEngineUrlRequestInfo>
+
+QString IRequest::GetUrl() const { return FInfo.requestUrl().toString(QUrl::FullyEncoded); }
+
+void IRequest::SetUrl(const QString &url) {
+  const QUrl target(url, QUrl::StrictMode);
+  // The runtime cannot redirect to something that is not an address (an empty one included):
+  // such a request ends instead.
+  if (target.isValid() && !target.isRelative())
+    FInfo.redirect(target);
+  else
+    FInfo.block(true);
+}

@@ -1,0 +1,140 @@
+#include "window/mainform.h"
+
+#include "platform/browser/browsercontrol.h"
+#include "window/action.h"
+#include "window/actionlist.h"
+#include "window/panel.h"
+#include "window/speedbutton.h"
+#include "window/statusbar.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString ServiceHost = QStringLiteral(QUILLMERE_SERVICE_HOST);
+const QString LoginPage = QStringLiteral("http://" QUILLMERE_SERVICE_HOST "/login.aspx");
+
+constexpr int DesignWidth = 864;
+constexpr int DesignHeight = 672;
+constexpr int DevToolsHeight = 201;
+
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
+  setWindowTitle(QStringLiteral("Quillmere"));
+  setWindowIcon(QIcon(QStringLiteral(":/quillmere.png")));
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(11);
+  setFont(font);
+  CreateActions();
+  CreateComponents();
+  CreateMainMenu();
+  BindEvents();
+  BindDeveloperCommands();
+  BindDomHook();
+  BindNavigation();
+  BindProcessEnd();
+  BindPageQuestions();
+  resize(DesignWidth, DesignHeight);
+  setWindowState(Qt::WindowMaximized);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::CreateActions() {
+  ActionList = new TActionList(this);
+  actPrev = ActionList->Add(QStringLiteral("<-"), false);
+  actNext = ActionList->Add(QStringLiteral("->"), false);
+  actHome = ActionList->Add(QStringLiteral("H"), true);
+  actReload = ActionList->Add(QStringLiteral("R"), true);
+  actGoTo = ActionList->Add(QStringLiteral(">"), true);
+  actGetSource = ActionList->Add(QStringLiteral("Get source"), true);
+  actGetText = ActionList->Add(QStringLiteral("Get text"), true);
+  actZoomIn = ActionList->Add(QStringLiteral("Zoom in"), true);
+  actZoomOut = ActionList->Add(QStringLiteral("Zoom out"), true);
+  actZoomReset = ActionList->Add(QStringLiteral("Zoom reset"), true);
+  actExecuteJS = ActionList->Add(QStringLiteral("Execute JavaScript"), true);
+  actDom = ActionList->Add(QStringLiteral("Hook DOM"), true);
+  actDevTool = ActionList->Add(QStringLiteral("Show DevTools"), true);
+  actDevTool->setShortcut(Qt::Key_F12);
+  actDoc = ActionList->Add(QStringLiteral("Documentation"), true);
+  actGroup = ActionList->Add(QStringLiteral("Google group"), true);
+  actFileScheme = ActionList->Add(QStringLiteral("File Scheme"), true);
+  actChromeDevTool = ActionList->Add(QStringLiteral("Debug in Chrome"), true);
+  actPrint = ActionList->Add(QStringLiteral("Print"), true);
+  // The window's own action list is what makes shortcuts such as F12 work without a menu.
+  for (TAction *action : ActionList->Actions())
+    addAction(action);
+}
+
+void TMainForm::CreateComponents() {
+  auto *client = new QWidget(this);
+  auto *layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  setCentralWidget(client);
+
+  Toolbar = new TPanel(DesignWidth, 25, client);
+  BackButton = new TSpeedButton(actPrev, Toolbar);
+  Toolbar->Place(BackButton, QRect(0, 0, 23, 22));
+  ForwardButton = new TSpeedButton(actNext, Toolbar);
+  Toolbar->Place(ForwardButton, QRect(24, 0, 23, 22));
+  HomeButton = new TSpeedButton(actHome, Toolbar);
+  Toolbar->Place(HomeButton, QRect(48, 0, 23, 22));
+  ReloadButton = new TSpeedButton(actReload, Toolbar);
+  Toolbar->Place(ReloadButton, QRect(72, 0, 23, 22));
+  edAddress = new QLineEdit(ServiceHost, Toolbar);
+  Toolbar->Place(edAddress, QRect(95, 0, 744, 21), TPanel::Anchor::LeftRight);
+  edAddress->hide();
+  GoButton = new TSpeedButton(actGoTo, Toolbar);
+  Toolbar->Place(GoButton, QRect(841, 0, 23, 22), TPanel::Anchor::Right);
+  GoButton->hide();
+
+  crm = new TBrowserControl(client);
+  crm->SetDefaultUrl(LoginPage);
+  debug = new TBrowserControl(client);
+  debug->SetDefaultUrl(QStringLiteral("about:blank"));
+  debug->hide();
+  // The pane below the page keeps its height when the window resizes; its bar hides with it.
+  DevToolsSplitter = new QSplitter(Qt::Vertical, client);
+  DevToolsSplitter->setHandleWidth(3);
+  DevToolsSplitter->setChildrenCollapsible(false);
+  DevToolsSplitter->addWidget(crm);
+  DevToolsSplitter->addWidget(debug);
+  DevToolsSplitter->setStretchFactor(0, 1);
+  DevToolsSplitter->setStretchFactor(1, 0);
+  DevToolsSplitter->setSizes({DesignHeight, DevToolsHeight});
+
+  layout->addWidget(Toolbar);
+  layout->addWidget(DevToolsSplitter, 1);
+
+  StatusBar = new TStatusBar(19, this);
+  setStatusBar(StatusBar);
+  setTabOrder(crm, edAddress);
+}
+
+void TMainForm::CreateMainMenu() {
+  // Defined for completeness but never attached, so its own shortcut (Ctrl+Q) does nothing.
+  MainMenu = new QMenuBar(this);
+  MainMenu->hide();
+  FileMenu = MainMenu->addMenu(QStringLiteral("&File"));
+  FileMenu->addAction(actPrint);
+  ExitItem = FileMenu->addAction(QStringLiteral("Exit"));
+  ExitItem->setShortcut(Qt::CTRL | Qt::Key_Q);
+  TestMenu = MainMenu->addMenu(QStringLiteral("&Test"));
+  TestMenu->addActions({actGetSource, actGetText, actExecuteJS, actZoomIn, actZoomOut, actZoomReset,
+                        actFileScheme, actDom, actDevTool, actChromeDevTool});
+  HelpMenu = MainMenu->addMenu(QStringLiteral("Help"));
+  HelpMenu->addActions({actDoc, actGroup});
+}
+
+void TMainForm::BindEvents() {
+  connect(ExitItem, &QAction::triggered, this, &TMainForm::ExitItemClick);
+}
+
+void TMainForm::ExitItemClick() { close(); }

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "platform/browser/terminationstatus.h"
+#include "platform/callbacks/permissioncallback.h"
+#include "platform/renderbridge/processmessage.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class IAuthCallback;
+class IBeforeDownloadCallback;
+class IBrowser;
+class IDownloadItem;
+class IFileDialogCallback;
+class IFrame;
+class IRequest;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QMessageBox;
+class QPrinter;
+class QSplitter;
+class TAction;
+class TActionList;
+class TBrowserControl;
+class TPanel;
+class TSignInDialog;
+class TSpeedButton;
+class TStatusBar;
+struct TProcessEnd;
+
+// The program's one window: a toolbar, the main browser, a DevTools pane below it and a status
+// bar. Every command is an action of ActionList; the main menu is defined but not attached.
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TMainForm(QWidget *parent = nullptr);
+  ~TMainForm() override;
+
+  TBrowserControl *crm;
+  TStatusBar *StatusBar;
+  TActionList *ActionList;
+  TAction *actPrev;
+  TAction *actNext;
+  TAction *actHome;
+  TAction *actReload;
+  TAction *actGoTo;
+  QMenuBar *MainMenu;
+  QMenu *FileMenu;
+  QMenu *TestMenu;
+  TAction *actGetSource;
+  TAction *actGetText;
+  TAction *actZoomIn;
+  TAction *actZoomOut;
+  TAction *actZoomReset;
+  TAction *actExecuteJS;
+  QAction *ExitItem;
+  TAction *actDom;
+  TAction *actDevTool;
+  TBrowserControl *debug;
+  QSplitter *DevToolsSplitter;
+  TPanel *Toolbar;
+  TSpeedButton *BackButton;
+  TSpeedButton *ForwardButton;
+  TSpeedButton *HomeButton;
+  TSpeedButton *ReloadButton;
+  QLineEdit *edAddress;
+  TSpeedButton *GoButton;
+  TAction *actDoc;
+  QMenu *HelpMenu;
+  TAction *actGroup;
+  TAction *actFileScheme;
+  TAction *actChromeDevTool;
+  TAction *actPrint;
+
+  bool Loading() const { return FLoading; }
+  bool DevToolLoaded() const { return FDevToolLoaded; }
+
+signals:
+  // Debug in Chrome has decided, after any lookup: started tells whether a browser was started.
+  void ChromeDevToolFinished(bool started);
+
+private:
+  void CreateComponents();
+  void CreateActions();
+  void CreateMainMenu();
+  void BindEvents();
+
+  void ExitItemClick();
+
+  // Navigation and page events
+  void BindNavigation();
+  void actPrevExecute();
+  void actPrevUpdate();
+  void actNextExecute();
+  void actNextUpdate();
+  void actHomeExecute();
+  void actHomeUpdate();
+  void actReloadExecute();
+  void actReloadUpdate();
+  // The navigation commands follow the browser: each state change runs their Update handlers.
+  void NavigationStateChange();
+  void actGoToExecute();
+  void edAddressReturnPressed();
+  bool IsMainBrowser(IBrowser *browser) const;
+  void crmAddressChange(IBrowser *browser, IFrame *frame, const QString &url);
+  void crmTitleChange(IBrowser *browser, const QString &title);
+  void crmStatusMessage(IBrowser *browser, const QString &value);
+  void crmLoadStart(IBrowser *browser, IFrame *frame);
+  void crmLoadEnd(IBrowser *browser, IFrame *frame, int httpStatusCode);
+  void crmBeforePopup(IBrowser *browser, IFrame *frame, const QString &targetUrl);
+  void crmBeforeBrowse(IBrowser *browser, IFrame *frame, const QString &url, bool &Result);
+  void OpenInDefaultBrowser(const QString &url);
+  void crmBeforeResourceLoad(IBrowser *browser, IFrame *frame, IRequest *request, bool &Result);
+  void crmBeforeDownload(IBrowser *browser, IDownloadItem *downloadItem,
+                         const QString &suggestedName, IBeforeDownloadCallback *callback);
+  void crmFileDialog(IBrowser *browser, const QString &defaultFilePath,
+                     const IFileDialogCallback &callback);
+  void crmDownloadUpdated(IBrowser *browser, IDownloadItem *downloadItem);
+  void FormCloseQuery(bool &CanClose);
+  void closeEvent(QCloseEvent *event) override;
+
+  // Developer and test commands
+  void BindDeveloperCommands();
+  void actGetSourceExecute();
+  void actGetTextExecute();
+  void ShowTextView(const QString &prefix, const QString &text);
+  void actExecuteJSExecute();
+  void actZoomInExecute();
+  void actZoomOutExecute();
+  void ChangeZoomLevel(double step);
+  void actZoomResetExecute();
+  void actPrintExecute();
+  void actDevToolExecute();
+  void actChromeDevToolExecute();
+  bool ServesDevTools();
+  void actFileSchemeExecute();
+  void actDocExecute();
+  void actGroupExecute();
+
+  // DOM hook: the render side reports the element under the mouse into the status bar.
+  void BindDomHook();
+  void actDomExecute();
+  void crmProcessMessageReceived(IBrowser *browser, TProcessId sourceProcess,
+                                 IProcessMessage *message);
+
+  // A browser whose render process ended shows a page that says so.
+  void BindProcessEnd();
+  void crmRenderProcessTerminated(IBrowser *browser, TTerminationStatus status);
+  void debugRenderProcessTerminated(IBrowser *browser, TTerminationStatus status);
+  void ShowProcessEnd(TBrowserControl *control, const TProcessEnd &end);
+
+  // Questions a page puts to the person: sign-in and permissions.
+  void BindPageQuestions();
+  void crmGetAuthCredentials(IBrowser *browser, const QString &originUrl, bool isProxy,
+                             const QString &host, int port, const QString &realm,
+                             const IAuthCallback &callback);
+  void crmRequestPermission(IBrowser *browser, const QString &origin, TPermission permission,
+                            const IPermissionCallback &callback);
+  void AskPermission(const QString &origin, TPermission permission);
+  void AnswerPermission(const QString &origin, TPermission permission, bool allow);
+  void DenyPermissionQuestions();
+  void crmShowNotification(IBrowser *browser, const QString &origin, const QString &title,
+                           const QString &message);
+
+  bool FLoading = false;
+  bool FDevToolLoaded = false;
+  // The printer of the print job under way; the runtime prints one job at a time.
+  std::unique_ptr<QPrinter> FPrinter;
+  // Per origin and permission: the person's answer, which holds until the program ends.
+  using TPermissionKey = std::pair<QString, TPermission>;
+  std::map<TPermissionKey, bool> FPermissionAnswers;
+  // Requests waiting for the person's answer, with the box that asks.
+  struct TPermissionQuestion {
+    QMessageBox *box = nullptr;
+    std::vector<IPermissionCallback> callbacks;
+  };
+  std::map<TPermissionKey, TPermissionQuestion> FPermissionQuestions;
+  QPointer<TSignInDialog> FSignInDialog;
+};
