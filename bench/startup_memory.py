@@ -88,6 +88,13 @@ def measure(command, env):
     return seconds, memory
 
 
+def serve():
+    """Serves the page on 127.0.0.1 from a thread of this process; answers the port."""
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server.server_address[1]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("quillmere", help="path of the built quillmere")
@@ -98,10 +105,7 @@ def main():
     if not chromium:
         sys.exit("Debian's chromium is needed: apt-get install chromium")
 
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    port = server.server_address[1]
-
+    port = serve()
     quillmere_env = dict(os.environ)
     rules = f'--host-resolver-rules="MAP {args.service_host} 127.0.0.1:{port}"'
     quillmere_env["QTWEBENGINE_CHROMIUM_FLAGS"] = rules

@@ -39,6 +39,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
   BindDomHook();
   BindNavigation();
   BindProcessEnd();
+  BindLoadFailures();
   BindPageQuestions();
   resize(DesignWidth, DesignHeight);
   setWindowState(Qt::WindowMaximized);

@@ -3,6 +3,7 @@
 #include "platform/browser/terminationstatus.h"
 #include "platform/callbacks/permissioncallback.h"
 #include "platform/renderbridge/processmessage.h"
+#include "window/retryschedule.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -25,6 +26,7 @@ class QMenuBar;
 class QMessageBox;
 class QPrinter;
 class QSplitter;
+class QTimer;
 class TAction;
 class TActionList;
 class TBrowserControl;
@@ -155,6 +157,18 @@ private:
   void debugRenderProcessTerminated(IBrowser *browser, TTerminationStatus status);
   void ShowProcessEnd(TBrowserControl *control, const TProcessEnd &end);
 
+  // A page that could not be reached says so, and comes back by itself when it can.
+  void BindLoadFailures();
+  void crmNoteMainFrameMethod(IBrowser *browser, IFrame *frame, IRequest *request, bool &Result);
+  void crmLoadStartRetry(IBrowser *browser, IFrame *frame);
+  void crmLoadError(IBrowser *browser, IFrame *frame, int errorCode, const QString &errorText,
+                    const QString &failedUrl);
+  void crmLoadEndRetry(IBrowser *browser, IFrame *frame, int httpStatusCode);
+  void RetryLoad();
+  void NetworkBack();
+  // Reload tries a failed address again, which the history does not hold.
+  bool ReloadRetries() const;
+
   // Questions a page puts to the person: sign-in and permissions.
   void BindPageQuestions();
   void crmGetAuthCredentials(IBrowser *browser, const QString &originUrl, bool isProxy,
@@ -182,4 +196,12 @@ private:
   };
   std::map<TPermissionKey, TPermissionQuestion> FPermissionQuestions;
   QPointer<TSignInDialog> FSignInDialog;
+  // The failed load that the window tries again, and when.
+  QString FMainFrameMethod;
+  QString FFailedUrl;
+  bool FFailedForm = false;
+  bool FLoadFailed = false;
+  bool FRetrying = false;
+  TRetrySchedule FRetrySchedule;
+  QTimer *FRetryTimer = nullptr;
 };

@@ -110,6 +110,8 @@ void TMainForm::actReloadExecute() {
     return;
   if (FLoading)
     browser->StopLoad();
+  else if (ReloadRetries())
+    RetryLoad();
   else
     browser->Reload();
 }

@@ -19,11 +19,14 @@
 #include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineNavigationRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+
+#include <utility>
 
 TBrowserControl::TBrowserControl(QWidget *parent)
     : QWidget(parent), FLayers(new QStackedLayout(this)) {
@@ -96,11 +99,28 @@ void TBrowserControl::CreateBrowser() {
 void TBrowserControl::BindPageEvents() {
   IBrowser *browser = FBrowser.get();
   IFrame *frame = browser->GetMainFrame();
-  connect(FPage, &QWebEnginePage::loadStarted, this,
-          [this, browser, frame] { emit OnLoadStart(browser, frame); });
-  // Qt WebEngine reports no HTTP status with the load end.
-  connect(FPage, &QWebEnginePage::loadFinished, this,
-          [this, browser, frame] { emit OnLoadEnd(browser, frame, 0); });
+  connect(FPage, &QWebEnginePage::loadingChanged, this,
+          [this, browser, frame](const QWebEngineLoadingInfo &loading) {
+            FLoading = loading.status() == QWebEngineLoadingInfo::LoadStartedStatus;
+            if (FLoading) {
+              emit OnLoadStart(browser, frame);
+              return;
+            }
+            if (std::exchange(FReloadAfterLoad, false))
+              QMetaObject::invokeMethod(
+                  this, [this] { FBrowser->Reload(); }, Qt::QueuedConnection);
+            // The engine's own errors are negative; an HTTP status is a page the server sent.
+            if (loading.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
+                loading.errorCode() < 0)
+              emit OnLoadError(browser, frame, loading.errorCode(), loading.errorString(),
+                               loading.url().toString(QUrl::FullyEncoded));
+            else if (loading.status() != QWebEngineLoadingInfo::LoadStoppedStatus)
+              FLayers->setCurrentWidget(FView);
+            emit OnLoadEnd(browser, frame,
+                           loading.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain
+                               ? loading.errorCode()
+                               : 0);
+          });
   connect(FPage, &QWebEnginePage::urlChanged, this, [this, browser, frame](const QUrl &url) {
     emit OnAddressChange(browser, frame, url.toString());
   });
@@ -155,7 +175,6 @@ void TBrowserControl::BindRenderProcessEvents() {
             if (status != QWebEnginePage::NormalTerminationStatus)
               emit OnRenderProcessTerminated(browser, FTerminationWatch.StatusOf(status));
           });
-  connect(FPage, &QWebEnginePage::loadStarted, this, [this] { FLayers->setCurrentWidget(FView); });
 }
 
 void TBrowserControl::BindDownloadEvents() {
@@ -340,5 +359,9 @@ void TBrowserControl::AuthenticationRequired(const QUrl &originUrl, QAuthenticat
 void TBrowserControl::SignInLater(const QString &key, const QString &username,
                                   const QString &password) {
   FLaterCredentials.insert(key, {username, password});
-  FBrowser->Reload();
+  // The page that asked is the one to load again, once it has arrived.
+  if (FLoading)
+    FReloadAfterLoad = true;
+  else
+    FBrowser->Reload();
 }

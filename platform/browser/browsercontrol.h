@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/browser/terminationstatus.h"
+#include "platform/browser/terminationwatch.h"
 #include "platform/callbacks/permissioncallback.h"
 #include "platform/renderbridge/processmessage.h"
 
@@ -48,14 +49,20 @@ public:
   void ShowDevToolsOf(TBrowserControl *inspected);
 
   // Shows html, a page of the program's own, in place of the browser's page until the browser
-  // next starts a load. The browser's address, title and history stay as they are.
+  // next loads a page. The browser's address, title and history stay as they are.
   void ShowProgramPage(const QString &html);
 
 signals:
   // Every event is raised on the main thread, with the browser concerned.
   void OnAfterCreated(IBrowser *browser);
   void OnLoadStart(IBrowser *browser, IFrame *frame);
+  // httpStatusCode: the server's answer; 0 when none came.
   void OnLoadEnd(IBrowser *browser, IFrame *frame, int httpStatusCode);
+  // The main frame's load failed before any page of the server arrived: errorCode is the
+  // engine's network error (-102: the connection was refused; -200 and below: the certificate).
+  // Raised just before the load's end.
+  void OnLoadError(IBrowser *browser, IFrame *frame, int errorCode, const QString &errorText,
+                   const QString &failedUrl);
   void OnAddressChange(IBrowser *browser, IFrame *frame, const QString &url);
   // Whether the browser can go back or forward has changed.
   void OnNavigationStateChange(IBrowser *browser);
@@ -139,5 +146,7 @@ private:
   std::unique_ptr<QTemporaryDir> FPrivateDownloads;
   // Credentials given after their question, by server and realm, until the retry takes them.
   QHash<QString, std::pair<QString, QString>> FLaterCredentials;
+  bool FLoading = false;
+  bool FReloadAfterLoad = false;
   std::unique_ptr<IBrowser> FBrowser;
 };

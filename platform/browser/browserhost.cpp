@@ -1,6 +1,6 @@
 #include "platform/browser/browserhost.h"
 
-#include "platform/devtools/devtoolstarget.h"
+#include "platform/devtools/devtoolstargetlookup.h"
 #include "platform/devtools/remotedebugging.h"
 
 #include <QUuid>

@@ -3,5 +3,11 @@
 #include "platform/renderbridge/renderprocess.h"
 #include "platform/runtime/runtime.h"
 
+#include <QWebEngineSettings>
+
 TWebPage::TWebPage(QObject *parent)
-    : QWebEnginePage(Runtime::Profile(), parent), FProcessMessages(RenderProcess::Attach(this)) {}
+    : QWebEnginePage(Runtime::Profile(), parent), FProcessMessages(RenderProcess::Attach(this)) {
+  // A failed load leaves nothing in the history: the window says what happened instead, and
+  // the page that was there stays the page that reload reloads.
+  settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+}

@@ -4,6 +4,12 @@
 
 QString IRequest::GetUrl() const { return FInfo.requestUrl().toString(QUrl::FullyEncoded); }
 
+QString IRequest::GetMethod() const { return QString::fromLatin1(FInfo.requestMethod()); }
+
+bool IRequest::IsMainFrame() const {
+  return FInfo.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame;
+}
+
 void IRequest::SetUrl(const QString &url) {
   const QUrl target(url, QUrl::StrictMode);
   // The runtime cannot redirect to something that is not an address (an empty one included):

@@ -10,6 +10,10 @@ public:
   explicit IRequest(QWebEngineUrlRequestInfo &info) : FInfo(info) {}
 
   QString GetUrl() const;
+  // "GET", "POST", ...
+  QString GetMethod() const;
+  // The request of a main frame's document, as opposed to a frame's or a resource's.
+  bool IsMainFrame() const;
   // The runtime carries a changed URL out as a redirect to it; a URL that is not valid cancels
   // the request.
   void SetUrl(const QString &url);

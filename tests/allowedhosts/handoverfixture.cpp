@@ -49,7 +49,7 @@ void HandoverFixture::OpenStartPage(const QString &host) {
 }
 
 void HandoverFixture::ClickLink() {
-  QWidget *view = FForm->crm->findChild<QWebEngineView *>()->focusProxy();
+  QWidget *view = FForm->crm->focusProxy()->focusProxy();
   QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(20, 20));
 }
 

@@ -33,7 +33,7 @@ void NavigationFixture::LoadAndWait(const QString &url) {
 }
 
 QWebEnginePage *NavigationFixture::MainPage() const {
-  return FForm->crm->findChild<QWebEngineView *>()->page();
+  return qobject_cast<QWebEngineView *>(FForm->crm->focusProxy())->page();
 }
 
 int NavigationFixture::VisibleTopLevelWindows() const {

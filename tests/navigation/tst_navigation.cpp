@@ -68,7 +68,7 @@ private slots:
                                "height:2000px'>link</a></body>",
                                {}});
     LoadAndWait(server.Url("/links"));
-    QWidget *view = FForm->crm->findChild<QWebEngineView *>()->focusProxy();
+    QWidget *view = FForm->crm->focusProxy()->focusProxy();
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
           QTest::mouseMove(view, QPoint(40, 40));

@@ -4,9 +4,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-TestHttpServer::TestHttpServer(QObject *parent) : QObject(parent) {
+TestHttpServer::TestHttpServer(QObject *parent, quint16 port) : QObject(parent) {
   connect(&FServer, &QTcpServer::newConnection, this, &TestHttpServer::OnConnection);
-  FServer.listen(QHostAddress::LocalHost, 0);
+  FServer.listen(QHostAddress::LocalHost, port);
 }
 
 TestHttpServer::~TestHttpServer() {

@@ -36,7 +36,10 @@ public:
     bool heldWhole = false;
   };
 
-  explicit TestHttpServer(QObject *parent = nullptr);
+  // On port, or on an ephemeral one (0). Listening() tells whether it could.
+  explicit TestHttpServer(QObject *parent = nullptr, quint16 port = 0);
+
+  bool Listening() const { return FServer.isListening(); }
   ~TestHttpServer() override;
 
   quint16 Port() const { return FServer.serverPort(); }

@@ -1,4 +1,4 @@
-#include "platform/browser/terminationstatus.h"
+#include "platform/browser/terminationwatch.h"
 
 #include <QFile>
 #include <QWebEnginePage>

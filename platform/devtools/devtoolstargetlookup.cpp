@@ -1,4 +1,4 @@
-#include "platform/devtools/devtoolstarget.h"
+#include "platform/devtools/devtoolstargetlookup.h"
 
 #include "platform/devtools/devtoolsclient.h"
 

@@ -1,0 +1,193 @@
+#include "platform/browser/browsercontrol.h"
+#include "tests/navigation/navigationfixture.h"
+#include "tests/support/e2emain.h"
+#include "window/action.h"
+#include "window/speedbutton.h"
+#include "window/statusbar.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+
+#include <memory>
+#include <optional>
+
+#include <sys/socket.h>
+
+namespace {
+
+constexpr int Timeout = 30000;
+const QByteArray ServedPage = "<title>Served page</title><p>served text</p>";
+
+// A port on 127.0.0.1 where nothing listens.
+quint16 ClosedPort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+
+// A server that takes each connection and the request on it, then ends the connection without
+// an answer: closed in order, or reset.
+class TBreakingServer : public QObject {
+public:
+  TBreakingServer(quint16 port, bool reset) {
+    FServer.listen(QHostAddress::LocalHost, port);
+    connect(&FServer, &QTcpServer::newConnection, this, [this, reset] {
+      while (QTcpSocket *socket = FServer.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, socket, [socket, reset] {
+          socket->readAll();
+          if (reset) {
+            // Lingering for no time makes the kernel end the connection with a reset.
+            const linger immediately{1, 0};
+            setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER,
+                       &immediately, sizeof immediately);
+            socket->abort();
+          } else {
+            socket->disconnectFromHost();
+          }
+          socket->deleteLater();
+        });
+      }
+    });
+  }
+
+  bool Listening() const { return FServer.isListening(); }
+
+private:
+  QTcpServer FServer;
+};
+
+// The text of the page that control shows now, its program page included.
+QString ShownText(TBrowserControl *control) {
+  for (QWebEngineView *view : control->findChildren<QWebEngineView *>()) {
+    if (!view->isVisible())
+      continue;
+    const auto answer = std::make_shared<std::optional<QString>>();
+    view->page()->toPlainText([answer](const QString &text) { *answer = text; });
+    if (QTest::qWaitFor([&] { return answer->has_value(); }, 2000))
+      return answer->value();
+  }
+  return QString();
+}
+
+} // namespace
+
+class TestLoadFailures : public NavigationFixture {
+  Q_OBJECT
+
+private slots:
+  void init() {
+    SetUpWindow();
+    FServer->Route("/first",
+                   TestHttpServer::Response{200, "text/html", "<title>first</title>", {}});
+  }
+
+  void cleanup() { TearDownWindow(); }
+
+  // The server is away in one way or another, then comes back: the page loads by itself, and
+  // the failed attempts leave nothing in the history.
+  void pageComesBackByItselfWhenTheServerDoes_data() {
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("refused") << "refused"
+                             << "the server refused the connection";
+    QTest::newRow("closed without an answer")
+        << "closed"
+        << "the server closed the connection without an answer";
+    QTest::newRow("reset") << "reset"
+                           << "the connection";
+  }
+
+  void pageComesBackByItselfWhenTheServerDoes() {
+    QFETCH(QString, away);
+    QFETCH(QString, words);
+    LoadAndWait(FServer->Url("/first"));
+    const quint16 port = ClosedPort();
+    std::unique_ptr<TBreakingServer> breaking;
+    if (away != QLatin1String("refused")) {
+      breaking = std::make_unique<TBreakingServer>(port, away == QLatin1String("reset"));
+      QVERIFY(breaking->Listening());
+    }
+    const QString url = QStringLiteral("http://127.0.0.1:%1/page").arg(port);
+    FForm->crm->Load(url);
+    QTRY_VERIFY_WITH_TIMEOUT(FForm->StatusBar->SimpleText().startsWith("Cannot reach 127.0.0.1"),
+                             Timeout);
+    const QString status = FForm->StatusBar->SimpleText();
+    QVERIFY2(status.contains(words) && status.contains("Trying again in"), qPrintable(status));
+    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FForm->crm).contains(url), Timeout);
+    const QString page = ShownText(FForm->crm);
+    QVERIFY2(page.contains(words, Qt::CaseInsensitive) && page.contains("Trying again in"),
+             qPrintable(page));
+
+    breaking.reset();
+    TestHttpServer back(nullptr, port);
+    QVERIFY(back.Listening());
+    back.Route("/page", TestHttpServer::Response{200, "text/html", ServedPage, {}});
+    // No click: the window tries again by itself.
+    QTRY_COMPARE_WITH_TIMEOUT(FForm->windowTitle(), QStringLiteral("Served page"), Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FForm->crm).contains("served text"), Timeout);
+    QTRY_COMPARE(FForm->StatusBar->SimpleText(), QString());
+    QCOMPARE(FForm->edAddress->text(), url);
+    QCOMPARE(MainPage()->history()->count(), 2);
+    QTRY_VERIFY(FForm->actPrev->isEnabled());
+    FForm->actPrev->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(FForm->windowTitle(), QStringLiteral("first"), Timeout);
+  }
+
+  void unresolvedNameSaysSoAndTriesAgain() {
+    const QString url = QStringLiteral("http://nowhere.test/page");
+    FForm->crm->Load(url);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FForm->crm).contains(url), Timeout);
+    const QString status = FForm->StatusBar->SimpleText();
+    QVERIFY2(status.startsWith("Cannot reach nowhere.test: the server's name could not be "),
+             qPrintable(status));
+    // Each attempt waits longer (2 s, then 4 s, each give or take a tenth): the second says so
+    // after the first has failed.
+    const QRegularExpression firstWait(QStringLiteral("Trying again in [123] s"));
+    QVERIFY2(status.contains(firstWait), qPrintable(status));
+    const QRegularExpression secondWait(QStringLiteral("Trying again in [345] s"));
+    QTRY_VERIFY_WITH_TIMEOUT(FForm->StatusBar->SimpleText().contains(secondWait), Timeout);
+  }
+
+  void failedFormIsNotSentAgainByItself() {
+    const quint16 port = ClosedPort();
+    FServer->Route("/form", TestHttpServer::Response{
+                                200,
+                                "text/html",
+                                QStringLiteral("<title>form</title><form method=post "
+                                               "action='http://127.0.0.1:%1/submit'><input "
+                                               "name=a value=1></form>")
+                                    .arg(port)
+                                    .toUtf8(),
+                                {}});
+    LoadAndWait(FServer->Url("/form"));
+    MainPage()->runJavaScript(QStringLiteral("document.forms[0].submit()"));
+    QTRY_VERIFY_WITH_TIMEOUT(FForm->StatusBar->SimpleText().startsWith("Cannot reach"), Timeout);
+    const QString status = FForm->StatusBar->SimpleText();
+    QVERIFY2(status.contains("not sent again; reload (R) goes back to the form") &&
+                 !status.contains("Trying again"),
+             qPrintable(status));
+    QVERIFY(ShownText(FForm->crm).contains("not sent again"));
+
+    TestHttpServer back(nullptr, port);
+    QVERIFY(back.Listening());
+    back.Route("/submit", TestHttpServer::Response{200, "text/html", ServedPage, {}});
+    // Past the time a load that is tried again would have been: the form's data stays unsent.
+    QTest::qWait(3 * 2200);
+    QCOMPARE(back.RequestCount("/submit"), 0);
+    // The person's reload goes back to the form, to send it again from there.
+    const int formLoads = FServer->RequestCount("/form");
+    QTest::mouseClick(FForm->ReloadButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(FServer->RequestCount("/form"), formLoads + 1, Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownText(FForm->crm).contains("Cannot reach"), Timeout);
+    MainPage()->runJavaScript(QStringLiteral("document.forms[0].submit()"));
+    QTRY_COMPARE_WITH_TIMEOUT(back.RequestCount("/submit"), 1, Timeout);
+    QCOMPARE(back.Requests().first().method, QByteArray("POST"));
+  }
+};
+
+QUILLMERE_E2E_TEST_MAIN(TestLoadFailures)
+#include "tst_loadfailures.moc"

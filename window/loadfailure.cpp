@@ -1,0 +1,94 @@
+#include "window/mainform.h"
+
+#include "platform/browser/browser.h"
+#include "platform/browser/browsercontrol.h"
+#include "platform/callbacks/request.h"
+#include "window/loadfailurepage.h"
+#include "window/networkwatch.h"
+#include "window/statusbar.h"
+
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+// The engine's code for a load that was stopped, or replaced by another.
+constexpr int ErrAborted = -3;
+
+} // namespace
+
+void TMainForm::BindLoadFailures() {
+  FRetryTimer = new QTimer(this);
+  FRetryTimer->setSingleShot(true);
+  connect(FRetryTimer, &QTimer::timeout, this, &TMainForm::RetryLoad);
+  connect(new TNetworkWatch(this), &TNetworkWatch::NetworkBack, this, &TMainForm::NetworkBack);
+  connect(crm, &TBrowserControl::OnBeforeResourceLoad, this, &TMainForm::crmNoteMainFrameMethod);
+  connect(crm, &TBrowserControl::OnLoadStart, this, &TMainForm::crmLoadStartRetry);
+  connect(crm, &TBrowserControl::OnLoadError, this, &TMainForm::crmLoadError);
+  connect(crm, &TBrowserControl::OnLoadEnd, this, &TMainForm::crmLoadEndRetry);
+}
+
+void TMainForm::crmNoteMainFrameMethod(IBrowser *browser, IFrame *, IRequest *request, bool &) {
+  if (IsMainBrowser(browser) && request->IsMainFrame())
+    FMainFrameMethod = request->GetMethod();
+}
+
+void TMainForm::crmLoadStartRetry(IBrowser *browser, IFrame *) {
+  if (!IsMainBrowser(browser))
+    return;
+  FLoadFailed = false;
+  // Any other load, the person's reload included, replaces the one that was waiting.
+  if (!std::exchange(FRetrying, false))
+    FRetryTimer->stop();
+}
+
+void TMainForm::crmLoadError(IBrowser *browser, IFrame *, int errorCode, const QString &errorText,
+                             const QString &failedUrl) {
+  if (!IsMainBrowser(browser) || errorCode == ErrAborted)
+    return;
+  FLoadFailed = true;
+  if (failedUrl != FFailedUrl)
+    FRetrySchedule.Reset();
+  FFailedUrl = failedUrl;
+  // A form's data may have reached the server before the connection broke: only the person may
+  // send it again.
+  FFailedForm = FMainFrameMethod != QLatin1String("GET");
+  TLoadFailure failure{failedUrl, errorCode, errorText, false, {}};
+  if (IsNetworkFailure(errorCode)) {
+    failure.FormNotResent = FFailedForm;
+    if (!failure.FormNotResent) {
+      const int delay = FRetrySchedule.NextDelayMs();
+      FRetryTimer->start(delay);
+      failure.RetryAt = QDateTime::currentDateTime().addMSecs(delay);
+    }
+  }
+  crm->ShowProgramPage(LoadFailurePage(failure));
+  StatusBar->SetSimpleText(LoadFailureStatusText(failure));
+}
+
+void TMainForm::crmLoadEndRetry(IBrowser *browser, IFrame *, int) {
+  if (!IsMainBrowser(browser) || FLoadFailed || FFailedUrl.isEmpty())
+    return;
+  // Back: the failure's words go with it.
+  FRetrySchedule.Reset();
+  FFailedUrl.clear();
+  StatusBar->SetSimpleText(QString());
+}
+
+void TMainForm::RetryLoad() {
+  IBrowser *browser = crm->Browser();
+  if (!browser)
+    return;
+  FRetryTimer->stop();
+  // A failed load is not in the history: it is loaded anew.
+  FRetrying = true;
+  browser->GetMainFrame()->LoadUrl(FFailedUrl);
+}
+
+void TMainForm::NetworkBack() {
+  if (FRetryTimer->isActive())
+    RetryLoad();
+}
+
+bool TMainForm::ReloadRetries() const { return !FFailedUrl.isEmpty() && !FFailedForm; }

@@ -1,0 +1,84 @@
+#include "window/loadfailurepage.h"
+
+#include <QLocale>
+#include <QUrl>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The engine's network errors that go away by themselves, in words.
+const std::map<int, QString> &NetworkFailureWords() {
+  static const std::map<int, QString> words = {
+      {-7, QStringLiteral("the server did not answer in time")},
+      {-21, QStringLiteral("the network changed")},
+      {-100, QStringLiteral("the server closed the connection")},
+      {-101, QStringLiteral("the connection was reset")},
+      {-102, QStringLiteral("the server refused the connection")},
+      {-103, QStringLiteral("the connection was broken off")},
+      {-104, QStringLiteral("the connection failed")},
+      {-105, QStringLiteral("the server's name could not be found")},
+      {-106, QStringLiteral("this computer is not connected to a network")},
+      {-107, QStringLiteral("the secure connection was cut off")},
+      {-109, QStringLiteral("the server's address cannot be reached")},
+      {-111, QStringLiteral("the proxy could not connect to the server")},
+      {-118, QStringLiteral("the server did not answer in time")},
+      {-120, QStringLiteral("the proxy cannot be reached")},
+      {-130, QStringLiteral("the proxy cannot be reached")},
+      {-137, QStringLiteral("the server's name could not be looked up")},
+      {-324, QStringLiteral("the server closed the connection without an answer")},
+  };
+  return words;
+}
+
+QString WhatHappened(const TLoadFailure &failure) {
+  const auto words = NetworkFailureWords().find(failure.ErrorCode);
+  if (words != NetworkFailureWords().end())
+    return words->second;
+  return QStringLiteral("the page could not be loaded (%1)").arg(failure.ErrorText);
+}
+
+QString HostOf(const QString &url) {
+  const QString host = QUrl(url).host();
+  return host.isEmpty() ? url : host;
+}
+
+QString Heading(const TLoadFailure &failure) {
+  return (IsNetworkFailure(failure.ErrorCode) ? QStringLiteral("Cannot reach %1")
+                                              : QStringLiteral("Cannot show the page of %1"))
+      .arg(HostOf(failure.Url));
+}
+
+QString WhatNext(const TLoadFailure &failure) {
+  if (failure.FormNotResent)
+    return QStringLiteral("The form's data was not sent again; reload (R) goes back to the form.");
+  if (!failure.RetryAt.isValid())
+    return QStringLiteral("Reload (R) tries again.");
+  const qint64 seconds =
+      std::max<qint64>(1, (QDateTime::currentDateTime().msecsTo(failure.RetryAt) + 999) / 1000);
+  return QStringLiteral("Trying again in %1 s (at %2), and at once when the network comes back; "
+                        "reload (R) tries now.")
+      .arg(seconds)
+      .arg(QLocale::system().toString(failure.RetryAt.time(), QLocale::LongFormat));
+}
+
+} // namespace
+
+bool IsNetworkFailure(int errorCode) { return NetworkFailureWords().count(errorCode) > 0; }
+
+QString LoadFailureStatusText(const TLoadFailure &failure) {
+  return QStringLiteral("%1: %2. %3")
+      .arg(Heading(failure), WhatHappened(failure), WhatNext(failure));
+}
+
+QString LoadFailurePage(const TLoadFailure &failure) {
+  return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
+                        "<style>body{font-family:sans-serif;margin:2em;color:#333}"
+                        "p.address{font-family:monospace;word-break:break-all}</style></head>"
+                        "<body><h1>%1</h1><p class=\"address\">%2</p><p>%3.</p><p>%4</p>"
+                        "</body></html>")
+      .arg(Heading(failure).toHtmlEscaped(), failure.Url.toHtmlEscaped(),
+           (WhatHappened(failure).left(1).toUpper() + WhatHappened(failure).mid(1)).toHtmlEscaped(),
+           WhatNext(failure).toHtmlEscaped());
+}
