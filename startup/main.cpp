@@ -1,5 +1,6 @@
 #include "startup/applicationerror.h"
 #include "startup/runtimestartup.h"
+#include "startup/terminationsignals.h"
 #include "window/mainform.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[]) {
   RegisterLocalSchemeHandler();
   auto MainForm = std::make_unique<TMainForm>();
   MainForm->show();
+  CloseOnTerminationSignals(MainForm.get());
   QTimer::singleShot(0, [] { WatchStartupFailures(false); });
   app.exec();
   // The window and its pages go before the runtime's profile, which the application owns.

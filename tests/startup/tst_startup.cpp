@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
 
 // The login page reports its load event back to the server.
@@ -191,6 +193,26 @@ private slots:
                              30000);
     QTRY_VERIFY(run.MainWindow() != 0);
     QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
+  }
+
+  // The session's end, or a kill that asks: the window closes as it would by its button, and the
+  // program ends with zero.
+  void terminationSignalsCloseTheWindow_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::newRow("SIGINT") << SIGINT;
+  }
+  void terminationSignalsCloseTheWindow() {
+    QFETCH(int, signal);
+    FServer->Route("/login.aspx", LoginPage());
+    ProgramRun run;
+    run.Start(ProgramRun::Environment(FServer->Port()));
+    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
+    QCOMPARE(::kill(static_cast<pid_t>(run.Pid()), signal), 0);
+    QVERIFY2(run.Process().waitForFinished(30000), run.Diagnostics().constData());
+    QCOMPARE(run.Process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.Process().exitCode(), 0);
   }
 
   void noDisplayIsAnApplicationError() {
