@@ -7,6 +7,7 @@
 #include "window/networkwatch.h"
 #include "window/statusbar.h"
 
+#include <QLineEdit>
 #include <QTimer>
 
 #include <utility>
@@ -38,9 +39,12 @@ void TMainForm::crmLoadStartRetry(IBrowser *browser, IFrame *) {
   if (!IsMainBrowser(browser))
     return;
   FLoadFailed = false;
-  // Any other load, the person's reload included, replaces the one that was waiting.
-  if (!std::exchange(FRetrying, false))
-    FRetryTimer->stop();
+  if (std::exchange(FRetrying, false))
+    return;
+  // Any other load replaces the failed one: it is no longer tried.
+  FRetryTimer->stop();
+  FRetrySchedule.Reset();
+  FFailedUrl.clear();
 }
 
 void TMainForm::crmLoadError(IBrowser *browser, IFrame *, int errorCode, const QString &errorText,
@@ -65,6 +69,8 @@ void TMainForm::crmLoadError(IBrowser *browser, IFrame *, int errorCode, const Q
   }
   crm->ShowProgramPage(LoadFailurePage(failure));
   StatusBar->SetSimpleText(LoadFailureStatusText(failure));
+  // The engine keeps the page it had; the box keeps the address that failed, to try or mend.
+  edAddress->setText(failedUrl);
 }
 
 void TMainForm::crmLoadEndRetry(IBrowser *browser, IFrame *, int) {
@@ -83,7 +89,8 @@ void TMainForm::RetryLoad() {
   FRetryTimer->stop();
   // A failed load is not in the history: it is loaded anew.
   FRetrying = true;
-  browser->GetMainFrame()->LoadUrl(FFailedUrl);
+  // The failure's page stays until the attempt has an outcome.
+  crm->LoadBehindProgramPage(FFailedUrl);
 }
 
 void TMainForm::NetworkBack() {

@@ -1,5 +1,7 @@
 #include "window/loadfailurepage.h"
 
+#include "window/programpage.h"
+
 #include <QLocale>
 #include <QUrl>
 
@@ -73,12 +75,6 @@ QString LoadFailureStatusText(const TLoadFailure &failure) {
 }
 
 QString LoadFailurePage(const TLoadFailure &failure) {
-  return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
-                        "<style>body{font-family:sans-serif;margin:2em;color:#333}"
-                        "p.address{font-family:monospace;word-break:break-all}</style></head>"
-                        "<body><h1>%1</h1><p class=\"address\">%2</p><p>%3.</p><p>%4</p>"
-                        "</body></html>")
-      .arg(Heading(failure).toHtmlEscaped(), failure.Url.toHtmlEscaped(),
-           (WhatHappened(failure).left(1).toUpper() + WhatHappened(failure).mid(1)).toHtmlEscaped(),
-           WhatNext(failure).toHtmlEscaped());
+  return ProgramPage(Heading(failure), failure.Url,
+                     {AsSentence(WhatHappened(failure)), WhatNext(failure)});
 }

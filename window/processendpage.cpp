@@ -1,5 +1,7 @@
 #include "window/processendpage.h"
 
+#include "window/programpage.h"
+
 namespace {
 
 QString WhatHappened(const TProcessEnd &end) {
@@ -16,10 +18,6 @@ QString WhatHappened(const TProcessEnd &end) {
   return end.Subject + QStringLiteral(" ended unexpectedly");
 }
 
-QString AsSentence(const QString &clause) {
-  return clause.left(1).toUpper() + clause.mid(1) + u'.';
-}
-
 } // namespace
 
 QString ProcessEndStatusText(const TProcessEnd &end) {
@@ -27,11 +25,6 @@ QString ProcessEndStatusText(const TProcessEnd &end) {
 }
 
 QString ProcessEndPage(const TProcessEnd &end) {
-  return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
-                        "<style>body{font-family:sans-serif;margin:2em;color:#333}"
-                        "p.address{font-family:monospace;word-break:break-all}</style></head>"
-                        "<body><h1>%1</h1><p>It showed this address:</p>"
-                        "<p class=\"address\">%2</p><p>%3</p></body></html>")
-      .arg(WhatHappened(end).toHtmlEscaped(), end.Url.toHtmlEscaped(),
-           AsSentence(end.Remedy).toHtmlEscaped());
+  return ProgramPage(WhatHappened(end), end.Url, {AsSentence(end.Remedy)},
+                     QStringLiteral("It showed this address:"));
 }

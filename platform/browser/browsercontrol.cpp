@@ -70,6 +70,12 @@ void TBrowserControl::ShowProgramPage(const QString &html) {
   FLayers->setCurrentWidget(FProgramPageView);
 }
 
+void TBrowserControl::LoadBehindProgramPage(const QString &url) {
+  CreateBrowser();
+  FBehindProgramPage = FProgramPageView && FLayers->currentWidget() == FProgramPageView;
+  FBrowser->GetMainFrame()->LoadUrl(url);
+}
+
 void TBrowserControl::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   if (!FBrowser) {
@@ -99,28 +105,7 @@ void TBrowserControl::CreateBrowser() {
 void TBrowserControl::BindPageEvents() {
   IBrowser *browser = FBrowser.get();
   IFrame *frame = browser->GetMainFrame();
-  connect(FPage, &QWebEnginePage::loadingChanged, this,
-          [this, browser, frame](const QWebEngineLoadingInfo &loading) {
-            FLoading = loading.status() == QWebEngineLoadingInfo::LoadStartedStatus;
-            if (FLoading) {
-              emit OnLoadStart(browser, frame);
-              return;
-            }
-            if (std::exchange(FReloadAfterLoad, false))
-              QMetaObject::invokeMethod(
-                  this, [this] { FBrowser->Reload(); }, Qt::QueuedConnection);
-            // The engine's own errors are negative; an HTTP status is a page the server sent.
-            if (loading.status() == QWebEngineLoadingInfo::LoadFailedStatus &&
-                loading.errorCode() < 0)
-              emit OnLoadError(browser, frame, loading.errorCode(), loading.errorString(),
-                               loading.url().toString(QUrl::FullyEncoded));
-            else if (loading.status() != QWebEngineLoadingInfo::LoadStoppedStatus)
-              FLayers->setCurrentWidget(FView);
-            emit OnLoadEnd(browser, frame,
-                           loading.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain
-                               ? loading.errorCode()
-                               : 0);
-          });
+  connect(FPage, &QWebEnginePage::loadingChanged, this, &TBrowserControl::LoadingChanged);
   connect(FPage, &QWebEnginePage::urlChanged, this, [this, browser, frame](const QUrl &url) {
     emit OnAddressChange(browser, frame, url.toString());
   });
@@ -136,6 +121,32 @@ void TBrowserControl::BindPageEvents() {
           [this, browser](IProcessMessage *message) {
             emit OnProcessMessageReceived(browser, PID_RENDERER, message);
           });
+}
+
+void TBrowserControl::LoadingChanged(const QWebEngineLoadingInfo &loading) {
+  IBrowser *browser = FBrowser.get();
+  IFrame *frame = browser->GetMainFrame();
+  FLoading = loading.status() == QWebEngineLoadingInfo::LoadStartedStatus;
+  if (FLoading) {
+    if (!FBehindProgramPage)
+      FLayers->setCurrentWidget(FView);
+    emit OnLoadStart(browser, frame);
+    return;
+  }
+  if (std::exchange(FReloadAfterLoad, false))
+    QMetaObject::invokeMethod(
+        this, [this] { FBrowser->Reload(); }, Qt::QueuedConnection);
+  const bool behindProgramPage = std::exchange(FBehindProgramPage, false);
+  // The engine's own errors are negative; an HTTP status is a page the server sent.
+  if (loading.status() == QWebEngineLoadingInfo::LoadFailedStatus && loading.errorCode() < 0)
+    emit OnLoadError(browser, frame, loading.errorCode(), loading.errorString(),
+                     loading.url().toString(QUrl::FullyEncoded));
+  else if (behindProgramPage && loading.status() != QWebEngineLoadingInfo::LoadStoppedStatus)
+    FLayers->setCurrentWidget(FView);
+  emit OnLoadEnd(browser, frame,
+                 loading.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain
+                     ? loading.errorCode()
+                     : 0);
 }
 
 void TBrowserControl::BindRequestEvents() {

@@ -22,6 +22,7 @@ class QAuthenticator;
 class QStackedLayout;
 class QTemporaryDir;
 class QWebEngineDownloadRequest;
+class QWebEngineLoadingInfo;
 class QWebEnginePage;
 class QWebEngineView;
 class TWebPage;
@@ -49,8 +50,11 @@ public:
   void ShowDevToolsOf(TBrowserControl *inspected);
 
   // Shows html, a page of the program's own, in place of the browser's page until the browser
-  // next loads a page. The browser's address, title and history stay as they are.
+  // next starts a load. The browser's address, title and history stay as they are.
   void ShowProgramPage(const QString &html);
+  // Loads url into the main frame while the program's page stays in view until that load ends:
+  // the browser's page then shows if the load succeeded.
+  void LoadBehindProgramPage(const QString &url);
 
 signals:
   // Every event is raised on the main thread, with the browser concerned.
@@ -118,6 +122,7 @@ private:
 
   void CreateBrowser();
   void BindPageEvents();
+  void LoadingChanged(const QWebEngineLoadingInfo &loading);
   void BindRequestEvents();
   void BindRenderProcessEvents();
   void BindDownloadEvents();
@@ -148,5 +153,6 @@ private:
   QHash<QString, std::pair<QString, QString>> FLaterCredentials;
   bool FLoading = false;
   bool FReloadAfterLoad = false;
+  bool FBehindProgramPage = false;
   std::unique_ptr<IBrowser> FBrowser;
 };

@@ -181,10 +181,12 @@ private slots:
     QFETCH(QString, command);
     QFETCH(QString, address);
     QVERIFY(FMain.Load(FServer.Url("/running-text")));
-    QSignalSpy addresses(FMain.Form().crm, &TBrowserControl::OnAddressChange);
+    QSignalSpy failures(FMain.Form().crm, &TBrowserControl::OnLoadError);
     Action(command)->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!addresses.isEmpty() && addresses.last().at(2).toString() == address,
+    // No name resolves here: the main browser tries the address, and the address box keeps it.
+    QTRY_VERIFY_WITH_TIMEOUT(!failures.isEmpty() && failures.last().at(4).toString() == address,
                              30000);
+    QCOMPARE(FMain.Form().edAddress->text(), address);
   }
 
   // Without a browser these commands neither create one nor show anything.

@@ -170,7 +170,7 @@ private slots:
     QVERIFY2(status.contains("not sent again; reload (R) goes back to the form") &&
                  !status.contains("Trying again"),
              qPrintable(status));
-    QVERIFY(ShownText(FForm->crm).contains("not sent again"));
+    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FForm->crm).contains("not sent again"), Timeout);
 
     TestHttpServer back(nullptr, port);
     QVERIFY(back.Listening());
