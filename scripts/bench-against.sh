@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures this checkout's build against another revision's (default: the commit before HEAD),
 # side by side in one run: start-up and a listing of 10,000 files. The other revision builds in
-# build-baseline/ from a temporary work tree.
+# build-baseline/ from a temporary work tree. Debian's own python3 runs it, with python3-websocket.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 revision=${1:-HEAD~1}
@@ -17,4 +17,4 @@ git worktree add --detach "$tree" "$revision"
 cmake -S "$tree" -B build-baseline -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-baseline -j"$(nproc)" --target quillmere
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  python3 bench/builds_compared.py build/quillmere build-baseline/quillmere --runs 7
+  /usr/bin/python3 bench/builds_compared.py build/quillmere build-baseline/quillmere --runs 7
