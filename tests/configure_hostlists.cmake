@@ -2,20 +2,16 @@
 # build settings that take them: each malformed list must stop it with a message that names the
 # setting and the bad entry, and well-formed lists must pass. Run with cmake -P.
 
-set(host_list_settings QUILLMERE_ALLOWED_HOSTS QUILLMERE_NEGOTIATE_HOSTS)
-
-# Every setting is given each time, the others empty, so that no value stays behind in the cache.
+# Both settings are given each time, the other one empty, so that no value stays behind in the
+# cache.
 function(configure setting value result_variable output_variable)
-  set(arguments "")
-  foreach(other IN LISTS host_list_settings)
-    if(other STREQUAL setting)
-      list(APPEND arguments "-D${other}=${value}")
-    else()
-      list(APPEND arguments "-D${other}=")
-    endif()
-  endforeach()
+  set(QUILLMERE_ALLOWED_HOSTS "")
+  set(QUILLMERE_NEGOTIATE_HOSTS "")
+  set(${setting} "${value}")
   execute_process(
-    COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${WORK_DIR}" ${arguments}
+    COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${WORK_DIR}"
+            "-DQUILLMERE_ALLOWED_HOSTS=${QUILLMERE_ALLOWED_HOSTS}"
+            "-DQUILLMERE_NEGOTIATE_HOSTS=${QUILLMERE_NEGOTIATE_HOSTS}"
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   set(${result_variable} "${result}" PARENT_SCOPE)
   set(${output_variable} "${output}" PARENT_SCOPE)
