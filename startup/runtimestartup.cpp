@@ -13,6 +13,9 @@ bool StartRuntime(int &argc, char **&argv) {
   settings.RemoteDebuggingPort = QUILLMERE_REMOTE_DEBUGGING_PORT;
   settings.LogDisabled = true;
   settings.CustomSchemes = {{"local", /*IsStandard=*/true, /*IsLocal=*/true}};
+  // The build hands its list over with commas in place of semicolons.
+  settings.NegotiateHosts =
+      QStringLiteral(QUILLMERE_NEGOTIATE_HOSTS).split(u',', Qt::SkipEmptyParts);
   return Runtime::Start(argc, argv, settings);
 }
 

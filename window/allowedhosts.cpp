@@ -1,19 +1,10 @@
 #include "window/allowedhosts.h"
 
-#include <QUrl>
+#include "platform/browser/hostname.h"
 
 namespace AllowedHosts {
 
 namespace {
-
-// The form hosts compare in; empty when name is not a valid host name.
-QString ComparableHost(QString name) {
-  if (name.endsWith(u'.'))
-    name.chop(1);
-  // Also refuses an "xn--" label that does not decode to what it spells, so that no encoded
-  // form can pass for an allowed name.
-  return QString::fromLatin1(QUrl::toAce(name)).toLower();
-}
 
 QStringList BuildList() {
   // The build's entries are separated by commas here: a semicolon cannot travel in a definition.
@@ -33,12 +24,12 @@ bool Allows(const QString &host) {
 bool ListAllows(const QStringList &entries, const QString &host) {
   if (entries.isEmpty())
     return true;
-  const QString name = ComparableHost(host);
+  const QString name = HostName::Comparable(host);
   if (name.isEmpty())
     return false;
   for (const QString &entry : entries) {
     const bool withSubdomains = entry.startsWith(u'.');
-    const QString allowed = ComparableHost(withSubdomains ? entry.mid(1) : entry);
+    const QString allowed = HostName::Comparable(withSubdomains ? entry.mid(1) : entry);
     if (allowed.isEmpty())
       continue;
     if (name == allowed || (withSubdomains && name.endsWith(u'.' + allowed)))

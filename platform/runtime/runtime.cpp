@@ -2,6 +2,7 @@
 
 #include "platform/devtools/remotedebugging.h"
 #include "platform/runtime/chromiumflags.h"
+#include "platform/runtime/negotiatehosts.h"
 #include "platform/scheme/generatedpages.h"
 #include "platform/scheme/localreadguard.h"
 
@@ -61,6 +62,10 @@ void ApplySettings(int &argc, char **&argv, const TRuntimeSettings &settings) {
     flags.Append("--log-level=3");
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext=false"));
   }
+  // The application keeps a pointer to the switch.
+  static const QByteArray negotiateHosts = NegotiateHostsSwitch(settings.NegotiateHosts);
+  if (!negotiateHosts.isEmpty())
+    flags.Append(negotiateHosts.constData());
   // Software compositing: the GPU process fails intermittently on machines without a GPU.
   flags.Append("--disable-gpu");
   // With the GPU off, the view's software scene graph spares the OpenGL stack (about 40 MiB).

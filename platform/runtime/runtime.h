@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <vector>
 
@@ -21,6 +22,9 @@ struct TRuntimeSettings {
   int RemoteDebuggingPort = 0; // 0 leaves remote debugging off; it only ever listens on loopback
   bool LogDisabled = true;
   std::vector<TCustomScheme> CustomSchemes;
+  // Hosts that get the person's Kerberos ticket when they ask for it; ".example.org" also covers
+  // every host below example.org. Empty: no host does. Credentials are never delegated.
+  QStringList NegotiateHosts;
 };
 
 // The embedded browser runtime of this process: its process role, settings and registrations.

@@ -1,0 +1,22 @@
+#include "platform/runtime/negotiatehosts.h"
+
+#include "platform/browser/hostname.h"
+
+QByteArray NegotiateHostsSwitch(const QStringList &entries) {
+  QStringList patterns;
+  for (const QString &entry : entries) {
+    const bool withSubdomains = entry.startsWith(u'.');
+    const QString host = HostName::Comparable(withSubdomains ? entry.mid(1) : entry);
+    if (host.isEmpty())
+      continue;
+    // The runtime matches an address's whole host against each pattern, "*" standing for any
+    // characters: "*.example.org" covers the hosts below example.org, but not example.org itself.
+    patterns << host;
+    if (withSubdomains)
+      patterns << QStringLiteral("*.") + host;
+  }
+  if (patterns.isEmpty())
+    return {};
+  // This runtime still knows the switch by its old name.
+  return "--auth-server-whitelist=" + patterns.join(u',').toLatin1();
+}

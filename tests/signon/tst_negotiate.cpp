@@ -1,0 +1,155 @@
+#include "tests/navigation/navigationfixture.h"
+#include "tests/signon/kerberosrealm.h"
+#include "tests/signon/negotiateserver.h"
+#include "tests/support/e2emain.h"
+#include "window/signindialog.h"
+
+#include <QPointer>
+#include <QWebEnginePage>
+
+// Single sign-on with the person's Kerberos ticket, against a realm and a web server of the
+// test's own; every host name leads to this machine. Built with the deployment's list
+// ".sso.example.org;intranet.example.org", or with the default empty list, where no host gets
+// the ticket.
+namespace {
+
+const QString SignedIn = QStringLiteral("Signed in as %1").arg(KerberosRealm::Person);
+const QString Refused = QStringLiteral("Not signed in");
+// A page under /negotiate asks for the ticket only; one under /either also offers a password.
+const QString TicketOnly = QStringLiteral("/negotiate");
+const QString PasswordToo = QStringLiteral("/either");
+
+// Each host has its service principal, so that a ticket sent where it must not go signs in.
+const QStringList WebHosts = {
+    QStringLiteral("www.sso.example.org"),
+    QStringLiteral("sso.example.org"),
+    QStringLiteral("intranet.example.org"),
+    QStringLiteral("www.intranet.example.org"),
+    QStringLiteral("evil-sso.example.org"),
+    QStringLiteral("www.example.org"),
+    QStringLiteral(QUILLMERE_SERVICE_HOST),
+    QStringLiteral("nocache.sso.example.org"),
+    QStringLiteral("nocache-password.sso.example.org"),
+    QStringLiteral("expired.sso.example.org"),
+};
+
+QStringList Schemes(const QList<NegotiateServer::Request> &requests) {
+  QStringList schemes;
+  for (const NegotiateServer::Request &request : requests)
+    schemes << request.scheme;
+  return schemes;
+}
+
+enum class NoTicket { CacheDestroyed, Expired };
+
+} // namespace
+
+class TestNegotiate : public NavigationFixture {
+  Q_OBJECT
+
+  TSignInDialog *SignInDialog() const { return FForm->findChild<TSignInDialog *>(); }
+
+  // Gone before the next load: the window asks one question at a time.
+  void DismissSignIn() {
+    if (QPointer<TSignInDialog> dialog = SignInDialog()) {
+      dialog->reject();
+      QTRY_VERIFY(!dialog);
+    }
+  }
+
+  KerberosRealm FRealm;
+  NegotiateServer FSpnego;
+
+private slots:
+  void initTestCase() {
+    QVERIFY(FRealm.Start(WebHosts));
+    // Before the first page: the runtime's network side reads them when it starts.
+    qputenv("KRB5_CONFIG", FRealm.ConfigPath().toLocal8Bit());
+    qputenv("KRB5CCNAME", "FILE:" + FRealm.CachePath().toLocal8Bit());
+    QVERIFY(FSpnego.Start(FRealm.Environment()));
+    // One window for all: each case loads a host of its own.
+    SetUpWindow();
+  }
+  void cleanupTestCase() { TearDownWindow(); }
+  void init() { QVERIFY(FRealm.SignIn()); }
+  void cleanup() { DismissSignIn(); }
+
+  void onlyListedHostsGetTheTicket_data() {
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("listed"); // on the deployment's list
+    QTest::newRow("below a leading-dot entry") << "www.sso.example.org" << TicketOnly << true;
+    QTest::newRow("the leading-dot entry's own domain") << "sso.example.org" << TicketOnly << true;
+    QTest::newRow("an exact entry, password offered too")
+        << "intranet.example.org" << PasswordToo << true;
+    QTest::newRow("below an exact entry") << "www.intranet.example.org" << TicketOnly << false;
+    QTest::newRow("look-alike with a hyphen, password offered too")
+        << "evil-sso.example.org" << PasswordToo << false;
+    QTest::newRow("another host, password offered too")
+        << "www.example.org" << PasswordToo << false;
+    QTest::newRow("the service host") << QUILLMERE_SERVICE_HOST << TicketOnly << false;
+  }
+
+  void onlyListedHostsGetTheTicket() {
+    QFETCH(QString, host);
+    QFETCH(QString, path);
+    QFETCH(bool, listed);
+    LoadAndWait(FSpnego.Url(host, path));
+    const QList<NegotiateServer::Request> requests = FSpnego.Requests(host, path);
+    if (listed && QUILLMERE_TEST_WITH_NEGOTIATE_LIST) {
+      // Asked once, then signed in with the ticket: no question to the person.
+      QCOMPARE(MainPage()->title(), SignedIn);
+      QCOMPARE(Schemes(requests), (QStringList{QString(), QStringLiteral("Negotiate")}));
+      QCOMPARE(requests.last().principal, QString::fromLatin1(KerberosRealm::Person));
+      QVERIFY(!SignInDialog());
+    } else {
+      // The load has ended: the server asked once and the runtime sent no ticket. Where the
+      // server also takes a password, the window asks for it.
+      QCOMPARE(MainPage()->title(), Refused);
+      QCOMPARE(Schemes(requests), QStringList{QString()});
+      QCOMPARE(SignInDialog() != nullptr, path == PasswordToo);
+    }
+  }
+
+  void withoutATicketNothingIsSentAndNothingRepeats_data() {
+    if (!QUILLMERE_TEST_WITH_NEGOTIATE_LIST)
+      QSKIP("Without a list no host gets a ticket at all");
+    QTest::addColumn<NoTicket>("how");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("cache destroyed")
+        << NoTicket::CacheDestroyed << "nocache.sso.example.org" << TicketOnly;
+    QTest::newRow("cache destroyed, password offered too")
+        << NoTicket::CacheDestroyed << "nocache-password.sso.example.org" << PasswordToo;
+    QTest::newRow("ticket expired") << NoTicket::Expired << "expired.sso.example.org" << TicketOnly;
+  }
+
+  void withoutATicketNothingIsSentAndNothingRepeats() {
+    QFETCH(NoTicket, how);
+    QFETCH(QString, host);
+    QFETCH(QString, path);
+    if (how == NoTicket::CacheDestroyed) {
+      QVERIFY(FRealm.SignOut());
+    } else {
+      QVERIFY(FRealm.SignIn(QStringLiteral("1s")));
+      QTRY_VERIFY_WITH_TIMEOUT(!FRealm.TicketWorks(), 20000);
+    }
+    LoadAndWait(FSpnego.Url(host, path));
+    QCOMPARE(MainPage()->title(), Refused);
+    QCOMPARE(SignInDialog() != nullptr, path == PasswordToo);
+    // The load has ended, and the server saw no more than this: no credentials, and one request
+    // at most after the first, when the runtime found no ticket to send.
+    const QStringList schemes = Schemes(FSpnego.Requests(host, path));
+    QVERIFY2(!schemes.isEmpty() && schemes.size() <= 2, qPrintable(schemes.join(u',')));
+    QCOMPARE(schemes.count(QString()), schemes.size());
+
+    // With a ticket again, loading the page once more signs in.
+    DismissSignIn();
+    QVERIFY(FRealm.SignIn());
+    LoadAndWait(FSpnego.Url(host, path));
+    QCOMPARE(MainPage()->title(), SignedIn);
+  }
+};
+
+QUILLMERE_E2E_TEST_MAIN(TestNegotiate)
+#include "tst_negotiate.moc"
