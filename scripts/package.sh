@@ -3,6 +3,8 @@
 # build settings for CMake, for example -DQUILLMERE_SERVICE_HOST=portal.example.org; each run
 # starts from the defaults, so a setting left out is not kept from an earlier run. The package
 # is checked with desktop-file-validate, appstreamcli and lintian before its path is printed.
+# QUILLMERE_MAINTAINER names the package's maintainer ("Name <address>"), by default the
+# Quillmere maintainers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,7 +14,7 @@ build=build-package
 version=$(sed -n 's/^project(quillmere VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || { echo "No project version in CMakeLists.txt" >&2; exit 1; }
 arch=$(dpkg --print-architecture)
-maintainer=${QUILLMERE_MAINTAINER:-Quillmere developers <developers@quillmere.example>}
+maintainer=${QUILLMERE_MAINTAINER:-Quillmere maintainers <maintainers@quillmere.example>}
 
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
@@ -35,14 +37,17 @@ objcopy --remove-section=.comment --remove-section=.note "$root/usr/bin/quillmer
 commit_time=$(git log -1 --format=%ct 2>/dev/null || date +%s)
 docs=$root/usr/share/doc/quillmere
 mkdir -p "$docs"
+# The licence from LICENSE, in Debian's machine-readable form: its text indented by one space,
+# an empty line as " .".
+license_text=$(sed -n '/^Permission is hereby granted/,$p' LICENSE | sed 's/^$/./; s/^/ /')
 cat >"$docs/copyright" <<COPYRIGHT
 Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: quillmere
 
 Files: *
-Copyright: $(date -u +%Y -d "@$commit_time") the Quillmere developers
-License: unstated
- No licence has been stated for Quillmere; ask its developers before passing it on.
+Copyright: $(sed -n 's/^Copyright (c) //p' LICENSE)
+License: Expat
+$license_text
 COPYRIGHT
 cat <<CHANGELOG | gzip -9n >"$docs/changelog.gz"
 quillmere ($version) unstable; urgency=medium

@@ -5,6 +5,28 @@
 #include <dirent.h>
 #include <unistd.h>
 
+namespace {
+
+// The inodes of the sockets among the open files that a /proc/<pid>/fd directory lists.
+QSet<QByteArray> SocketsIn(const QByteArray &descriptorDirectory) {
+  QSet<QByteArray> inodes;
+  DIR *descriptors = opendir(descriptorDirectory.constData());
+  if (!descriptors)
+    return inodes;
+  while (const dirent *entry = readdir(descriptors)) {
+    char target[64];
+    const QByteArray path = descriptorDirectory + '/' + entry->d_name;
+    const ssize_t length = readlink(path.constData(), target, sizeof target);
+    const QByteArray link(target, length > 0 ? length : 0);
+    if (link.startsWith("socket:[") && link.endsWith(']'))
+      inodes.insert(link.mid(8).chopped(1));
+  }
+  closedir(descriptors);
+  return inodes;
+}
+
+} // namespace
+
 namespace ListeningSockets {
 
 QList<TListeningSocket> All() {
@@ -25,21 +47,10 @@ QList<TListeningSocket> All() {
   return sockets;
 }
 
-QSet<QByteArray> OfThisProcess() {
-  QSet<QByteArray> inodes;
-  DIR *descriptors = opendir("/proc/self/fd");
-  if (!descriptors)
-    return inodes;
-  while (const dirent *entry = readdir(descriptors)) {
-    char target[64];
-    const QByteArray path = QByteArray("/proc/self/fd/") + entry->d_name;
-    const ssize_t length = readlink(path.constData(), target, sizeof target);
-    const QByteArray link(target, length > 0 ? length : 0);
-    if (link.startsWith("socket:[") && link.endsWith(']'))
-      inodes.insert(link.mid(8).chopped(1));
-  }
-  closedir(descriptors);
-  return inodes;
+QSet<QByteArray> OfThisProcess() { return SocketsIn("/proc/self/fd"); }
+
+QSet<QByteArray> OfProcess(qint64 pid) {
+  return SocketsIn("/proc/" + QByteArray::number(pid) + "/fd");
 }
 
 } // namespace ListeningSockets

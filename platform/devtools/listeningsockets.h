@@ -19,4 +19,7 @@ QList<TListeningSocket> All();
 // The inodes of the sockets that this process has open.
 QSet<QByteArray> OfThisProcess();
 
+// The same for another process of this user's, by its pid.
+QSet<QByteArray> OfProcess(qint64 pid);
+
 } // namespace ListeningSockets

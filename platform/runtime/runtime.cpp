@@ -6,6 +6,7 @@
 #include "platform/scheme/generatedpages.h"
 #include "platform/scheme/localreadguard.h"
 
+#include <QByteArrayList>
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QWebEngineProfile>
@@ -46,11 +47,25 @@ QByteArray OwnExecutablePath() {
   return length > 0 ? QByteArray(path, length) : QByteArray();
 }
 
+// Nothing listens in a build that serves no DevTools, whatever the runtime is told: every
+// remote-debugging setting goes, and one line says which.
+void DropRemoteDebugging(TChromiumFlags &flags) {
+  QList<QByteArray> dropped;
+  if (qEnvironmentVariableIsSet("QTWEBENGINE_REMOTE_DEBUGGING"))
+    dropped.append("QTWEBENGINE_REMOTE_DEBUGGING=" + qgetenv("QTWEBENGINE_REMOTE_DEBUGGING"));
+  dropped += flags.Remove("remote-debugging");
+  if (!dropped.isEmpty())
+    std::fprintf(stderr, "quillmere: this build serves no DevTools; dropped %s\n",
+                 dropped.join(", ").constData());
+}
+
 void ApplySettings(int &argc, char **&argv, const TRuntimeSettings &settings) {
   TChromiumFlags flags(argc, argv);
   qputenv("QTWEBENGINEPROCESS_PATH", OwnExecutablePath());
   if (settings.SingleProcess)
     flags.Append("--single-process");
+  if (settings.RemoteDebuggingPort == 0)
+    DropRemoteDebugging(flags);
   // The program alone decides whether the runtime listens: an inherited setting must not open
   // the port in a build without it, nor point at a port that another program holds.
   if (RemoteDebugging::Configure(settings.RemoteDebuggingPort))

@@ -16,14 +16,6 @@
 
 namespace {
 
-// The login page reports its load event back to the server.
-TestHttpServer::Response LoginPage() {
-  TestHttpServer::Response page;
-  page.body = "<html><body>login<script>addEventListener('load', () => "
-              "{ new Image().src = '/loaded'; });</script></body></html>";
-  return page;
-}
-
 QString ExeOf(qint64 pid) {
   return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
 }
@@ -67,8 +59,7 @@ private slots:
 
   void init() {
     FServer = std::make_unique<TestHttpServer>();
-    FServer->Route("/login.aspx", LoginPage());
-    FServer->Route("/loaded", TestHttpServer::Response{});
+    ProgramRun::ServeLoginPage(*FServer);
   }
   void cleanup() { FServer.reset(); }
 
@@ -184,9 +175,7 @@ private slots:
   }
   void closingEndsTheProcessWithZero() {
     QFETCH(bool, whileLoading);
-    TestHttpServer::Response page = LoginPage();
-    page.held = whileLoading;
-    FServer->Route("/login.aspx", page);
+    ProgramRun::ServeLoginPage(*FServer, whileLoading);
     ProgramRun run;
     run.Start(ProgramRun::Environment(FServer->Port()));
     QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount(whileLoading ? "/login.aspx" : "/loaded") == 1,

@@ -1,5 +1,6 @@
 #include "tests/support/programrun.h"
 
+#include "tests/support/httpserver.h"
 #include "tests/support/processtree.h"
 #include "tests/support/x11windows.h"
 
@@ -17,6 +18,15 @@ QProcessEnvironment ProgramRun::Environment(quint16 servicePort) {
   return environment;
 }
 
+void ProgramRun::ServeLoginPage(TestHttpServer &server, bool held) {
+  TestHttpServer::Response page;
+  page.body = "<html><body>login<script>addEventListener('load', () => "
+              "{ new Image().src = '/loaded'; });</script></body></html>";
+  page.held = held;
+  server.Route("/login.aspx", page);
+  server.Route("/loaded", TestHttpServer::Response{});
+}
+
 ProgramRun::~ProgramRun() {
   if (FProcess.state() != QProcess::NotRunning) {
     ::kill(-FProcess.processId(), SIGKILL);
@@ -26,15 +36,15 @@ ProgramRun::~ProgramRun() {
 }
 
 void ProgramRun::Start(const QProcessEnvironment &environment, const QString &wrapper,
-                       const QStringList &wrapperArguments) {
+                       const QStringList &wrapperArguments, const QStringList &arguments) {
   const QString program = qEnvironmentVariable("QUILLMERE_BINARY");
   FProcess.setProcessEnvironment(environment);
   // A process group of its own, so that nothing of a failed run survives it.
   FProcess.setChildProcessModifier([] { ::setpgid(0, 0); });
   if (wrapper.isEmpty())
-    FProcess.start(program, {});
+    FProcess.start(program, arguments);
   else
-    FProcess.start(wrapper, wrapperArguments + QStringList{program});
+    FProcess.start(wrapper, wrapperArguments + QStringList{program} + arguments);
   FProcess.waitForStarted();
 }
 

@@ -5,16 +5,22 @@
 
 #include <cstdint>
 
+class TestHttpServer;
+
 // One run of the built program, started as a user would start it, observed from outside.
 class ProgramRun {
 public:
   // The environment a run starts from: this one, with the service host mapped to a local port.
   static QProcessEnvironment Environment(quint16 servicePort);
+  // Serves the service's login page, which asks server for "/loaded" once its load event has
+  // fired; held, its body waits for TestHttpServer::Release.
+  static void ServeLoginPage(TestHttpServer &server, bool held = false);
 
   ~ProgramRun();
 
+  // Starts the program with arguments, under wrapper and its own arguments when one is given.
   void Start(const QProcessEnvironment &environment, const QString &wrapper = {},
-             const QStringList &wrapperArguments = {});
+             const QStringList &wrapperArguments = {}, const QStringList &arguments = {});
   qint64 Pid() const { return FProcess.processId(); }
   QProcess &Process() { return FProcess; }
 
