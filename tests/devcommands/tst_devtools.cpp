@@ -88,7 +88,8 @@ private slots:
       QTest::keyClick(&form, Qt::Key_F12);
       QCOMPARE(form.actDevTool->isChecked(), shown);
       QCOMPARE(form.debug->isVisible(), shown);
-      QCOMPARE(form.DevToolsSplitter->handle(1)->isVisible(), shown);
+      // The splitter lays its handle out when it next handles its layout.
+      QTRY_COMPARE(form.DevToolsSplitter->handle(1)->isVisible(), shown);
       // The pane opens 201 pixels high below the page, with a bar of 3 to drag it by.
       if (shown)
         QTRY_COMPARE(form.debug->height(), 201);
