@@ -2,31 +2,41 @@
 
 #include "platform/browser/browsercontrol.h"
 #include "window/action.h"
-#include "window/actionlist.h"
-#include <QLineEdit>
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-void HandoverFixture::InstallStandIn() {
-  QVERIFY(FStandInDirectory.isValid());
+#include <memory>
+
+bool HandoverFixture::InstallStandIn() {
+  if (!FStandInDirectory.isValid())
+    return false;
   FRecord = FStandInDirectory.filePath(QStringLiteral("handed-over.txt"));
   QFile script(FStandInDirectory.filePath(QStringLiteral("xdg-open")));
-  QVERIFY(script.open(QIODevice::WriteOnly));
+  if (!script.open(QIODevice::WriteOnly))
+    return false;
   script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(FRecord) + "'\n");
   script.close();
-  QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                QFileDevice::ExeOwner));
+  if (!script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                             QFileDevice::ExeOwner))
+    return false;
   qputenv("PATH", QFile::encodeName(FStandInDirectory.path()) + ':' + qgetenv("PATH"));
+  return true;
 }
 
-void HandoverFixture::SetUpWindowAndRecord() {
+bool HandoverFixture::SetUpWindowAndRecord() {
   QFile::remove(FRecord);
-  SetUpWindow();
+  FServer = std::make_unique<TestHttpServer>();
+  return FWindow.Open();
+}
+
+void HandoverFixture::TearDownWindow() {
+  FWindow.Close();
+  FServer.reset();
 }
 
 QString HandoverFixture::HostUrl(const QString &host, const QString &path) const {
@@ -42,14 +52,16 @@ void HandoverFixture::ServeStartPage(const QString &target, const QString &linkA
   FServer->Route("/start", TestHttpServer::Response{200, "text/html", page.toUtf8(), {}});
 }
 
-void HandoverFixture::OpenStartPage(const QString &host) {
-  LoadAndWait(HostUrl(host, QStringLiteral("/start")));
-  QCOMPARE(FForm->windowTitle(), QStringLiteral("start"));
-  MainPage()->runJavaScript(QStringLiteral("window.sameDocument = true"));
+bool HandoverFixture::OpenStartPage(const QString &host) {
+  if (!FWindow.Load(HostUrl(host, QStringLiteral("/start"))) ||
+      FWindow->windowTitle() != QStringLiteral("start"))
+    return false;
+  FWindow.MainPage()->runJavaScript(QStringLiteral("window.sameDocument = true"));
+  return true;
 }
 
 void HandoverFixture::ClickLink() {
-  QWidget *view = FForm->crm->focusProxy()->focusProxy();
+  QWidget *view = FWindow->crm->focusProxy()->focusProxy();
   QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(20, 20));
 }
 
@@ -64,18 +76,28 @@ QStringList HandoverFixture::HandedOver() {
   return urls;
 }
 
-void HandoverFixture::VerifyStartPageKept(const QString &host) {
+QString HandoverFixture::StartPageChanges(const QString &host) {
   const QString start = HostUrl(host, QStringLiteral("/start"));
-  QTRY_VERIFY(!FForm->Loading());
-  QCOMPARE(FForm->edAddress->text(), start);
-  QCOMPARE(FForm->windowTitle(), QStringLiteral("start"));
-  QTRY_COMPARE(FForm->actReload->text(), QStringLiteral("R"));
-  QVariant sameDocument;
-  MainPage()->runJavaScript(QStringLiteral("window.sameDocument === true"),
-                            [&](const QVariant &result) { sameDocument = result; });
-  QTRY_VERIFY(sameDocument.isValid());
-  QVERIFY(sameDocument.toBool());
-  QCOMPARE(MainPage()->url().toString(), start);
+  if (!QTest::qWaitFor([this] { return !FWindow->Loading(); }, WindowFixture::Timeout))
+    return QStringLiteral("still loading");
+  if (FWindow->edAddress->text() != start)
+    return QStringLiteral("address ") + FWindow->edAddress->text();
+  if (FWindow->windowTitle() != QStringLiteral("start"))
+    return QStringLiteral("caption ") + FWindow->windowTitle();
+  if (!QTest::qWaitFor([this] { return FWindow->actReload->text() == QStringLiteral("R"); },
+                       WindowFixture::Timeout))
+    return QStringLiteral("reload button ") + FWindow->actReload->text();
+  // The runtime may answer after this function has given up.
+  const auto sameDocument = std::make_shared<QVariant>();
+  FWindow.MainPage()->runJavaScript(
+      QStringLiteral("window.sameDocument === true"),
+      [sameDocument](const QVariant &result) { *sameDocument = result; });
+  if (!QTest::qWaitFor([&] { return sameDocument->isValid(); }, WindowFixture::Timeout) ||
+      !sameDocument->toBool())
+    return QStringLiteral("another document");
+  if (FWindow.MainPage()->url().toString() != start)
+    return QStringLiteral("page address ") + FWindow.MainPage()->url().toString();
+  return QString();
 }
 
 QStringList HandoverFixture::Recorded() const {

@@ -9,8 +9,8 @@ class TestEveryHost : public HandoverFixture {
   Q_OBJECT
 
 private slots:
-  void initTestCase() { InstallStandIn(); }
-  void init() { SetUpWindowAndRecord(); }
+  void initTestCase() { QVERIFY(InstallStandIn()); }
+  void init() { QVERIFY(SetUpWindowAndRecord()); }
   void cleanup() { TearDownWindow(); }
 
   void everyHostShowsInTheWindow_data() {
@@ -32,11 +32,11 @@ private slots:
     FServer->Route("/redirect",
                    TestHttpServer::Response{302, "text/html", "", {{"Location", inside.toUtf8()}}});
     ServeStartPage(HostUrl(host, path));
-    OpenStartPage(QStringLiteral("www.example.org"));
+    QVERIFY(OpenStartPage(QStringLiteral("www.example.org")));
     ClickLink();
-    QTRY_COMPARE_WITH_TIMEOUT(FForm->windowTitle(), QStringLiteral("in"), 20000);
-    QTRY_VERIFY(!FForm->Loading());
-    QCOMPARE(FForm->edAddress->text(), MainPage()->url().toString());
+    QTRY_COMPARE_WITH_TIMEOUT(FWindow->windowTitle(), QStringLiteral("in"), 20000);
+    QTRY_VERIFY(!FWindow->Loading());
+    QCOMPARE(FWindow->edAddress->text(), FWindow.MainPage()->url().toString());
     QCOMPARE(HandedOver(), QStringList{});
   }
 };

@@ -15,8 +15,8 @@ class TestForeignHosts : public HandoverFixture {
   Q_OBJECT
 
 private slots:
-  void initTestCase() { InstallStandIn(); }
-  void init() { SetUpWindowAndRecord(); }
+  void initTestCase() { QVERIFY(InstallStandIn()); }
+  void init() { QVERIFY(SetUpWindowAndRecord()); }
   void cleanup() { TearDownWindow(); }
 
   void eachRouteToAForeignHostHandsOverTheFinalAddressOnce_data() {
@@ -67,22 +67,22 @@ private slots:
     server.Route("/step",
                  TestHttpServer::Response{302, "text/html", "", {{"Location", landing.toUtf8()}}});
     ServeStartPage(HostUrl(linkHost, linkPath), linkAttributes);
-    OpenStartPage(QStringLiteral("www.example.org"));
-    QSignalSpy starts(FForm->crm, &TBrowserControl::OnLoadStart);
-    QSignalSpy ends(FForm->crm, &TBrowserControl::OnLoadEnd);
+    QVERIFY(OpenStartPage(QStringLiteral("www.example.org")));
+    QSignalSpy starts(FWindow->crm, &TBrowserControl::OnLoadStart);
+    QSignalSpy ends(FWindow->crm, &TBrowserControl::OnLoadEnd);
 
     if (script.isEmpty())
       ClickLink();
     else
-      MainPage()->runJavaScript(script);
+      FWindow.MainPage()->runJavaScript(script);
 
     // Decided: the address is handed over and the navigation has ended.
-    QTRY_COMPARE_WITH_TIMEOUT(FForm->StatusBar->SimpleText(),
+    QTRY_COMPARE_WITH_TIMEOUT(FWindow->StatusBar->SimpleText(),
                               landing + QStringLiteral(" was opened in the default browser"),
                               20000);
     QTRY_VERIFY(starts.count() > 0 && ends.count() == starts.count());
     QCOMPARE(HandedOver(), QStringList{landing});
-    VerifyStartPageKept(QStringLiteral("www.example.org"));
+    QCOMPARE(StartPageChanges(QStringLiteral("www.example.org")), QString());
     QCOMPARE(server.RequestCount("/landing"), 0);
     if (linkPath == QLatin1String("/chain"))
       QCOMPARE(server.RequestCount("/step"), 1);
@@ -90,15 +90,15 @@ private slots:
 
   void enterInTheAddressBoxHandsOverAForeignAddress() {
     ServeStartPage(QStringLiteral("/start"));
-    OpenStartPage(QStringLiteral("trusted.test"));
+    QVERIFY(OpenStartPage(QStringLiteral("trusted.test")));
     const QString typed = HostUrl(QStringLiteral("evil.test"), QStringLiteral("/landing?q=1"));
-    FForm->edAddress->setText(typed);
-    QTest::keyClick(FForm->edAddress, Qt::Key_Return);
-    QTRY_COMPARE_WITH_TIMEOUT(FForm->StatusBar->SimpleText(),
+    FWindow->edAddress->setText(typed);
+    QTest::keyClick(FWindow->edAddress, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(FWindow->StatusBar->SimpleText(),
                               typed + QStringLiteral(" was opened in the default browser"), 20000);
     QCOMPARE(HandedOver(), QStringList{typed});
-    QTRY_COMPARE(FForm->edAddress->text(), HostUrl(QStringLiteral("trusted.test"), "/start"));
-    VerifyStartPageKept(QStringLiteral("trusted.test"));
+    QTRY_COMPARE(FWindow->edAddress->text(), HostUrl(QStringLiteral("trusted.test"), "/start"));
+    QCOMPARE(StartPageChanges(QStringLiteral("trusted.test")), QString());
   }
 
   void allowedHostsShowInTheWindow_data() {
@@ -116,12 +116,12 @@ private slots:
     QFETCH(QString, host);
     FServer->Route("/inside", TestHttpServer::Response{200, "text/html", "<title>in</title>", {}});
     ServeStartPage(HostUrl(host, QStringLiteral("/inside")));
-    OpenStartPage(QStringLiteral("www.example.org"));
+    QVERIFY(OpenStartPage(QStringLiteral("www.example.org")));
     ClickLink();
-    QTRY_COMPARE_WITH_TIMEOUT(FForm->windowTitle(), QStringLiteral("in"), 20000);
-    QTRY_VERIFY(!FForm->Loading());
-    QCOMPARE(FForm->edAddress->text(), MainPage()->url().toString());
-    QCOMPARE(MainPage()->url().host(QUrl::FullyEncoded), host.toLower());
+    QTRY_COMPARE_WITH_TIMEOUT(FWindow->windowTitle(), QStringLiteral("in"), 20000);
+    QTRY_VERIFY(!FWindow->Loading());
+    QCOMPARE(FWindow->edAddress->text(), FWindow.MainPage()->url().toString());
+    QCOMPARE(FWindow.MainPage()->url().host(QUrl::FullyEncoded), host.toLower());
     QCOMPARE(HandedOver(), QStringList{});
   }
 
@@ -136,10 +136,10 @@ private slots:
                        "event => document.title = event.data)</script><iframe src='%1'></iframe>")
             .arg(HostUrl(QStringLiteral("elsewhere.test"), QStringLiteral("/framed")));
     FServer->Route("/start", TestHttpServer::Response{200, "text/html", page.toUtf8(), {}});
-    LoadAndWait(HostUrl(QStringLiteral("www.example.org"), QStringLiteral("/start")));
-    QTRY_COMPARE_WITH_TIMEOUT(FForm->windowTitle(), QStringLiteral("framed"), 20000);
+    QVERIFY(FWindow.Load(HostUrl(QStringLiteral("www.example.org"), QStringLiteral("/start"))));
+    QTRY_COMPARE_WITH_TIMEOUT(FWindow->windowTitle(), QStringLiteral("framed"), 20000);
     QCOMPARE(FServer->RequestCount("/framed"), 1);
-    QCOMPARE(FForm->edAddress->text(),
+    QCOMPARE(FWindow->edAddress->text(),
              HostUrl(QStringLiteral("www.example.org"), QStringLiteral("/start")));
     QCOMPARE(HandedOver(), QStringList{});
   }
@@ -156,16 +156,16 @@ private slots:
           200, "text/html", "<title>before</title>", {{"Cache-Control", "no-store"}}};
     });
     ServeStartPage(QStringLiteral("/start"));
-    LoadAndWait(HostUrl(QStringLiteral("www.example.org"), QStringLiteral("/before")));
-    OpenStartPage(QStringLiteral("www.example.org"));
+    QVERIFY(FWindow.Load(HostUrl(QStringLiteral("www.example.org"), QStringLiteral("/before"))));
+    QVERIFY(OpenStartPage(QStringLiteral("www.example.org")));
     leadsAway = true;
-    QTRY_VERIFY(FForm->actPrev->isEnabled());
-    FForm->actPrev->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(FForm->StatusBar->SimpleText(),
+    QTRY_VERIFY(FWindow->actPrev->isEnabled());
+    FWindow->actPrev->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(FWindow->StatusBar->SimpleText(),
                               landing + QStringLiteral(" was opened in the default browser"),
                               20000);
     QCOMPARE(HandedOver(), QStringList{landing});
-    VerifyStartPageKept(QStringLiteral("www.example.org"));
+    QCOMPARE(StartPageChanges(QStringLiteral("www.example.org")), QString());
     QCOMPARE(server.RequestCount("/before"), 2);
   }
 };

@@ -1,21 +1,21 @@
+#include "platform/browser/browsercontrol.h"
 #include "tests/devcommands/browserdecoys.h"
 #include "tests/devcommands/inspectablepage.h"
-#include "tests/devcommands/mainpagefixture.h"
+#include "tests/support/devtoolsendpoint.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
+#include "tests/support/windowfixture.h"
 #include "window/action.h"
 #include "window/statusbar.h"
-#include <QSplitter>
 
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSplitter>
 #include <QTemporaryDir>
 
 namespace {
@@ -24,21 +24,12 @@ const QRegularExpression FrontEndAddress(
     QStringLiteral("^http://127\\.0\\.0\\.1:9000/devtools/inspector\\.html\\?ws=127\\.0\\.0\\.1:"
                    "9000/devtools/page/([0-9A-Fa-f-]+)$"));
 
-// The page targets of the runtime's remote-debugging server.
-QJsonArray DevToolsTargets() {
-  QNetworkAccessManager network;
-  network.setProxy(QNetworkProxy::NoProxy);
-  QNetworkReply *reply = network.get(QNetworkRequest(QUrl("http://127.0.0.1:9000/json/list")));
-  const std::unique_ptr<QNetworkReply> owned(reply);
-  if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 30000))
-    return {};
-  return QJsonDocument::fromJson(reply->readAll()).array();
-}
-
 // The address of the page that the front end at frontEndUrl inspects.
 QString InspectedAddress(const QString &frontEndUrl) {
   const QString id = FrontEndAddress.match(frontEndUrl).captured(1);
-  for (const QJsonValue target : DevToolsTargets()) {
+  const QJsonArray targets =
+      QJsonDocument::fromJson(DevToolsEndpoint::Ask(QStringLiteral("/json/list"), 30000)).array();
+  for (const QJsonValue target : targets) {
     if (target["id"].toString() == id)
       return target["url"].toString();
   }
@@ -68,10 +59,10 @@ private slots:
     FSavedPath = qgetenv("PATH");
   }
 
-  void init() { QVERIFY(FMain.Open()); }
+  void init() { QVERIFY(FWindow.Open()); }
 
   void cleanup() {
-    FMain.Close();
+    FWindow.Close();
     qputenv("PATH", FSavedPath);
   }
 
@@ -85,8 +76,8 @@ private slots:
 
   void f12ShowsHidesAndShowsThePaneInspectingTheMainPage() {
     QFETCH(QString, mainPage);
-    TMainForm &form = FMain.Form();
-    QVERIFY(FMain.Load(mainPage));
+    TMainForm &form = *FWindow.Form();
+    QVERIFY(FWindow.Load(mainPage));
     QSignalSpy paneAddresses(form.debug, &TBrowserControl::OnAddressChange);
     QSignalSpy paneTitles(form.debug, &TBrowserControl::OnTitleChange);
     form.activateWindow();
@@ -97,6 +88,7 @@ private slots:
       QTest::keyClick(&form, Qt::Key_F12);
       QCOMPARE(form.actDevTool->isChecked(), shown);
       QCOMPARE(form.debug->isVisible(), shown);
+      // The splitter lays its handle out when it next handles its layout.
       QTRY_COMPARE(form.DevToolsSplitter->handle(1)->isVisible(), shown);
       // The pane opens 201 pixels high below the page, with a bar of 3 to drag it by.
       if (shown)
@@ -121,18 +113,18 @@ private slots:
 
   void debugInChromeStartsTheInstalledBrowserOnTheDevToolsAddress() {
     QFETCH(QString, command);
-    QVERIFY(FMain.Load(FServer.Url("/page")));
+    QVERIFY(FWindow.Load(FServer.Url("/page")));
     QTemporaryDir bin;
     const QString record = bin.filePath("record.txt");
     // Records its arguments and working directory, then appears at once and whole.
-    WriteScript(
+    QVERIFY(WriteScript(
         bin.filePath(command),
         "#!/bin/sh\n"
         "{ printf '%s\\n' \"$#\" \"$PWD\"; for a; do printf '%s\\n' \"$a\"; done; } "
-        "> \"${0%/*}/record.tmp\" && /bin/mv \"${0%/*}/record.tmp\" \"${0%/*}/record.txt\"\n");
+        "> \"${0%/*}/record.tmp\" && /bin/mv \"${0%/*}/record.tmp\" \"${0%/*}/record.txt\"\n"));
     qputenv("PATH", bin.path().toLocal8Bit());
 
-    FMain.Form().actChromeDevTool->trigger();
+    FWindow->actChromeDevTool->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 30000);
     QFile file(record);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -146,30 +138,30 @@ private slots:
   // Stand-ins under every name but those of an installed Chrome or Chromium; the command has
   // provably decided once it reports its end.
   void debugInChromeWithoutAnInstalledBrowserDoesNothing() {
-    QVERIFY(FMain.Load(FServer.Url("/page")));
+    QVERIFY(FWindow.Load(FServer.Url("/page")));
     QStringList decoyNames = TBrowserDecoys::AllNames();
     decoyNames.removeIf([](const QString &name) {
       return name.startsWith("google-chrome") || name.startsWith("chromium");
     });
     const TBrowserDecoys decoys(decoyNames);
     const QWidgetList windowsBefore = QApplication::topLevelWidgets();
-    const QString statusBefore = FMain.Form().StatusBar->SimpleText();
-    QSignalSpy finished(&FMain.Form(), &TMainForm::ChromeDevToolFinished);
+    const QString statusBefore = FWindow->StatusBar->SimpleText();
+    QSignalSpy finished(FWindow.Form(), &TMainForm::ChromeDevToolFinished);
 
-    FMain.Form().actChromeDevTool->trigger();
+    FWindow->actChromeDevTool->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
     QCOMPARE(decoys.Running(), QStringList());
     QCOMPARE(finished.first().at(0).toBool(), false);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore.size());
-    QCOMPARE(FMain.Form().StatusBar->SimpleText(), statusBefore);
+    QCOMPARE(FWindow->StatusBar->SimpleText(), statusBefore);
   }
 
   // The page runs on a host of its own, so its render process is its own, and never yields.
   void f12ShowsAWorkingPaneForAPageThatNeverYields() {
     const QString hungPage = QStringLiteral("http://localhost:%1/never-yields").arg(FServer.Port());
-    QVERIFY(FMain.Load(hungPage));
-    TMainForm &form = FMain.Form();
+    QVERIFY(FWindow.Load(hungPage));
+    TMainForm &form = *FWindow.Form();
     QSignalSpy paneTitles(form.debug, &TBrowserControl::OnTitleChange);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -194,16 +186,16 @@ private slots:
   }
 
 private:
-  static void WriteScript(const QString &path, const QByteArray &script) {
+  static bool WriteScript(const QString &path, const QByteArray &script) {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(script);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
+      return false;
     file.close();
-    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
   }
 
   TestHttpServer FServer;
-  TMainPageFixture FMain;
+  WindowFixture FWindow;
   QByteArray FSavedPath;
 };
 

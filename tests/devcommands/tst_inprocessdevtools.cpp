@@ -2,17 +2,21 @@
 // while another program holds 127.0.0.1:9000 (QUILLMERE_TEST_PORT_HOLDER: "listener", a plain
 // socket of this test that lists a target of its own; "program", another Quillmere).
 
+#include "platform/browser/browsercontrol.h"
 #include "platform/devtools/listeningsockets.h"
 #include "startup/runtimestartup.h"
 #include "tests/devcommands/browserdecoys.h"
 #include "tests/devcommands/inspectablepage.h"
-#include "tests/devcommands/mainpagefixture.h"
+#include "tests/support/devtoolsendpoint.h"
 #include "tests/support/httpserver.h"
+#include "tests/support/windowfixture.h"
 #include "tests/support/x11windows.h"
 #include "window/action.h"
 #include "window/statusbar.h"
 
 #include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -137,7 +141,7 @@ private slots:
   }
 
   void cleanupTestCase() {
-    FMain.Close();
+    FWindow.Close();
     if (FStartup.firstProgram > 0) {
       for (const X11Windows::TopLevel &window : X11Windows::List()) {
         if (window.pid == FStartup.firstProgram)
@@ -151,8 +155,8 @@ private slots:
     }
   }
 
-  void init() { QVERIFY(FMain.Open()); }
-  void cleanup() { FMain.Close(); }
+  void init() { QVERIFY(FWindow.Open()); }
+  void cleanup() { FWindow.Close(); }
 
   void startUpSaysOnceWhetherThePortIsInUse() {
     const QList<QByteArray> lines = FStartup.standardError.trimmed().split('\n');
@@ -169,27 +173,23 @@ private slots:
   void noSocketOfThisProgramListens() {
     if (!FStartup.holder.isEmpty())
       QSKIP("another program holds the port");
-    QVERIFY(FMain.Load(PageUrl()));
+    QVERIFY(FWindow.Load(PageUrl()));
     QCOMPARE(PortsThisProcessListensOn(), QList<int>{FServer.Port()});
   }
 
+  // Once this program has started and shown a page, the other one still serves its DevTools and
+  // still runs.
   void theOtherProgramKeepsWorking() {
     if (FStartup.holder != "program")
       QSKIP("no other Quillmere runs");
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-          const QList<X11Windows::TopLevel> windows = X11Windows::List();
-          return std::any_of(windows.begin(), windows.end(), [&](const auto &window) {
-            return window.pid == FStartup.firstProgram && window.viewable;
-          });
-        },
-        30000));
+    QVERIFY(FWindow.Load(PageUrl()));
+    QVERIFY(DevToolsEndpoint::Answers(30000));
     QCOMPARE(waitpid(FStartup.firstProgram, nullptr, WNOHANG), 0);
   }
 
   void f12ShowsAPaneThatInspectsThisProgramsPage() {
-    TMainForm &form = FMain.Form();
-    QVERIFY(FMain.Load(PageUrl()));
+    TMainForm &form = *FWindow.Form();
+    QVERIFY(FWindow.Load(PageUrl()));
     QSignalSpy paneAddresses(form.debug, &TBrowserControl::OnAddressChange);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -209,15 +209,15 @@ private slots:
   }
 
   void debugInChromeStartsNothingAndSaysWhy() {
-    QVERIFY(FMain.Load(PageUrl()));
+    QVERIFY(FWindow.Load(PageUrl()));
     const TBrowserDecoys decoys;
-    QSignalSpy finished(&FMain.Form(), &TMainForm::ChromeDevToolFinished);
+    QSignalSpy finished(FWindow.Form(), &TMainForm::ChromeDevToolFinished);
 
-    FMain.Form().actChromeDevTool->trigger();
+    FWindow->actChromeDevTool->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
     QCOMPARE(decoys.Running(), QStringList());
     QCOMPARE(finished.first().at(0).toBool(), false);
-    const QString status = FMain.Form().StatusBar->SimpleText();
+    const QString status = FWindow->StatusBar->SimpleText();
     QVERIFY2(status.contains(FStartup.holder.isEmpty() ? QLatin1String("off in this build")
                                                        : QLatin1String("another program")),
              qPrintable(status));
@@ -234,7 +234,7 @@ private:
   TStartup FStartup;
   std::unique_ptr<TForeignDevToolsServer> FForeign;
   TestHttpServer FServer;
-  TMainPageFixture FMain;
+  WindowFixture FWindow;
 };
 
 int main(int argc, char *argv[]) {

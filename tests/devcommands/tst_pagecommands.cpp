@@ -1,7 +1,11 @@
+#include "platform/browser/browser.h"
+#include "platform/browser/browsercontrol.h"
 #include "tests/devcommands/browserdecoys.h"
-#include "tests/devcommands/mainpagefixture.h"
+#include "tests/support/dialogdriver.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
+#include "tests/support/loadwatch.h"
+#include "tests/support/windowfixture.h"
 #include "window/action.h"
 
 #include <QApplication>
@@ -10,8 +14,9 @@
 #include <QMessageBox>
 #include <QPdfDocument>
 #include <QPrintDialog>
+#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QWebEnginePage>
 
 namespace {
 
@@ -63,8 +68,8 @@ private slots:
                                            {}});
   }
 
-  void init() { QVERIFY(FMain.Open()); }
-  void cleanup() { FMain.Close(); }
+  void init() { QVERIFY(FWindow.Open()); }
+  void cleanup() { FWindow.Close(); }
 
   // The view page must read, once parsed, exactly as the string the runtime delivered.
   void viewsShowTheDeliveredSourceOrTextExactly_data() {
@@ -91,16 +96,16 @@ private slots:
     QFETCH(QString, path);
     QFETCH(QString, expectedDelivered);
     const QString url = FServer.Url(path);
-    QVERIFY(FMain.Load(url));
-    const QString delivered = view == "Source" ? FMain.Source() : FMain.Text();
+    QVERIFY(FWindow.Load(url));
+    const QString delivered = view == "Source" ? Source() : Text();
     if (!expectedDelivered.isNull())
       QCOMPARE(delivered, expectedDelivered);
 
-    QSignalSpy ends(FMain.Form().crm, &TBrowserControl::OnLoadEnd);
-    QSignalSpy addresses(FMain.Form().crm, &TBrowserControl::OnAddressChange);
-    (view == "Source" ? FMain.Form().actGetSource : FMain.Form().actGetText)->trigger();
-    QVERIFY(!TMainPageFixture::WaitForNextPage(ends, addresses, url).isEmpty());
-    const QString shown = FMain.Source();
+    LoadWatch viewLoad(FWindow->crm);
+    (view == "Source" ? FWindow->actGetSource : FWindow->actGetText)->trigger();
+    QVERIFY(viewLoad.Wait(Timeout));
+    QVERIFY(FWindow.MainPage()->url() != QUrl(url));
+    const QString shown = Source();
     const QString expected = "<html><head></head><body>" + view + ":<pre>" + Serialised(delivered) +
                              "</pre></body></html>";
     QCOMPARE(shown.size(), expected.size());
@@ -121,43 +126,42 @@ private slots:
   void zoomStepsByHalfLevels() {
     QFETCH(QString, steps);
     QFETCH(double, level);
-    QVERIFY(FMain.Load(FServer.Url("/running-text")));
-    TMainForm &form = FMain.Form();
+    QVERIFY(FWindow.Load(FServer.Url("/running-text")));
+    TMainForm &form = *FWindow.Form();
     for (const QChar step : steps)
       (step == '+' ? form.actZoomIn : step == '-' ? form.actZoomOut : form.actZoomReset)->trigger();
     // Compared in factors: a level of 0 has no relative precision.
-    QCOMPARE(1.0 + FMain.Browser()->GetHost()->GetZoomLevel(), 1.0 + level);
+    QCOMPARE(1.0 + FWindow->crm->Browser()->GetHost()->GetZoomLevel(), 1.0 + level);
   }
 
+  // The runtime's own alert runs an event loop of its own: the driver answers from within it.
   void executeJavaScriptRaisesTheRuntimesAlert() {
-    QVERIFY(FMain.Load(FServer.Url("/running-text")));
+    QVERIFY(FWindow.Load(FServer.Url("/running-text")));
     QStringList alerts;
-    // The alert is modal: answer it from within its own event loop.
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [&alerts] {
-      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-        alerts.append(box->text());
-        box->accept();
-      }
+    DialogDriver<QMessageBox> driver([&alerts](QMessageBox *box, int) {
+      alerts.append(box->text());
+      box->accept();
     });
-    answer.start(20);
-    FMain.Form().actExecuteJS->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(alerts, QStringList{"JavaScript execute works!"}, 30000);
+    FWindow->actExecuteJS->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(alerts, QStringList{"JavaScript execute works!"}, Timeout);
   }
 
   void printGoesThroughTheDialogToThePrinter() {
-    QVERIFY(FMain.Load(FServer.Url("/print")));
+    QVERIFY(FWindow.Load(FServer.Url("/print")));
     QTemporaryDir dir;
     const QString output = dir.filePath("page.pdf");
-    FMain.Form().actPrint->trigger();
-    QPrintDialog *dialog = nullptr;
-    QTRY_VERIFY((dialog = FMain.Form().findChild<QPrintDialog *>()));
-    QTRY_VERIFY(dialog->isVisible());
-    // What a user types into the dialog: print to this file.
-    auto *fileName = dialog->findChild<QLineEdit *>("filename");
-    QVERIFY(fileName);
-    fileName->setText(output);
-    dialog->accept();
+    bool typed = false;
+    DialogDriver<QPrintDialog> driver([&](QPrintDialog *dialog, int) {
+      // What a user types into the dialog: print to this file.
+      if (auto *fileName = dialog->findChild<QLineEdit *>("filename")) {
+        fileName->setText(output);
+        typed = true;
+      }
+      dialog->accept();
+    });
+    FWindow->actPrint->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.Count(), 1, Timeout);
+    QVERIFY(typed);
 
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output) && QFileInfo(output).size() > 0, 60000);
     QPdfDocument pdf;
@@ -180,42 +184,74 @@ private slots:
   void helpLinksOpenInTheMainBrowser() {
     QFETCH(QString, command);
     QFETCH(QString, address);
-    QVERIFY(FMain.Load(FServer.Url("/running-text")));
-    QSignalSpy failures(FMain.Form().crm, &TBrowserControl::OnLoadError);
+    QVERIFY(FWindow.Load(FServer.Url("/running-text")));
+    QSignalSpy failures(FWindow->crm, &TBrowserControl::OnLoadError);
     Action(command)->trigger();
     // No name resolves here: the main browser tries the address, and the address box keeps it.
     QTRY_VERIFY_WITH_TIMEOUT(!failures.isEmpty() && failures.last().at(4).toString() == address,
                              30000);
-    QCOMPARE(FMain.Form().edAddress->text(), address);
+    QCOMPARE(FWindow->edAddress->text(), address);
   }
 
-  // Without a browser these commands neither create one nor show anything.
+  // Without a browser these commands neither create one nor show anything. A later command that
+  // does make a browser marks the end: once its page has loaded, whatever the commands before it
+  // set going, through the event queue or the engine, would have shown.
   void commandsNeedingTheBrowserDoNothingWithoutOne() {
-    FMain.Close();
+    FWindow.Close();
     TMainForm form;
     QVERIFY(!form.crm->Browser());
     // Browsers are installed: only the missing main browser keeps Debug in Chrome from one.
     const TBrowserDecoys decoys;
     QSignalSpy chromeFinished(&form, &TMainForm::ChromeDevToolFinished);
+    QSignalSpy created(form.crm, &TBrowserControl::OnAfterCreated);
+    QSignalSpy addresses(form.crm, &TBrowserControl::OnAddressChange);
     for (TAction *action :
          {form.actGetSource, form.actGetText, form.actExecuteJS, form.actZoomIn, form.actZoomOut,
           form.actZoomReset, form.actPrint, form.actFileScheme, form.actChromeDevTool})
       action->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(chromeFinished.size(), 1, 30000);
-    QCOMPARE(decoys.Running(), QStringList());
-    QCoreApplication::processEvents();
+    QTRY_COMPARE_WITH_TIMEOUT(chromeFinished.size(), 1, Timeout);
+    QCOMPARE(chromeFinished.first().at(0).toBool(), false);
     QVERIFY(!form.crm->Browser());
+
+    LoadWatch markerLoad(form.crm);
+    form.actDoc->trigger();
+    QVERIFY(markerLoad.Wait(Timeout));
+    QCOMPARE(created.size(), 1);
+    QStringList addressesSeen;
+    for (const QList<QVariant> &change : std::as_const(addresses))
+      addressesSeen.append(change.at(2).toString());
+    QCOMPARE(addressesSeen, QStringList{"https://doc.qt.io/qt-6/qtwebengine-index.html"});
+    QCOMPARE(1.0 + form.crm->Browser()->GetHost()->GetZoomLevel(), 1.0);
+    QCOMPARE(decoys.Running(), QStringList());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(!form.findChild<QPrintDialog *>());
+    QVERIFY(!form.findChild<QMessageBox *>());
   }
 
 private:
+  static constexpr int Timeout = 60000;
+
   TAction *Action(const QString &name) {
-    return name == "actDoc" ? FMain.Form().actDoc : FMain.Form().actGroup;
+    return name == "actDoc" ? FWindow->actDoc : FWindow->actGroup;
+  }
+
+  // The string the runtime delivers for the main frame's source or text.
+  QString Source() { return Delivered(&IFrame::GetSourceProc); }
+  QString Text() { return Delivered(&IFrame::GetTextProc); }
+
+  QString Delivered(void (IFrame::*get)(QObject *, IFrame::TStringVisitorProc)) {
+    QObject context;
+    QString result;
+    bool delivered = false;
+    (FWindow->crm->Browser()->GetMainFrame()->*get)(&context, [&](const QString &text) {
+      result = text;
+      delivered = true;
+    });
+    return QTest::qWaitFor([&] { return delivered; }, Timeout) ? result : QString();
   }
 
   TestHttpServer FServer;
-  TMainPageFixture FMain;
+  WindowFixture FWindow;
 };
 
 QUILLMERE_E2E_TEST_MAIN(TestPageCommands)

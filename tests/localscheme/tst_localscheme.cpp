@@ -499,9 +499,9 @@ private:
   }
 
   bool Load(const QString &url) {
-    LoadWatch load(FPage.get(), &QWebEnginePage::loadFinished);
+    LoadWatch load(FPage.get());
     FPage->load(QUrl(url, QUrl::StrictMode));
-    return load.Wait(Timeout) && load.LastEnd().value(0).toBool();
+    return load.Wait(Timeout) && load.Succeeded();
   }
 
   QVariant Eval(const QString &script) {

@@ -1,170 +1,94 @@
 #include "platform/browser/browser.h"
 #include "platform/browser/browsercontrol.h"
 #include "platform/callbacks/downloaditem.h"
-#include "tests/navigation/navigationfixture.h"
+#include "tests/support/dialogdriver.h"
 #include "tests/support/e2emain.h"
+#include "tests/support/enginepulse.h"
+#include "tests/support/httpserver.h"
+#include "tests/support/windowfixture.h"
 #include "window/statusbar.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QWebEnginePage>
 
 #include <unistd.h>
 
-#include <functional>
+#include <memory>
 
-// Answers the save dialog once it shows and ready() holds: records what it proposes, then saves
-// to target or cancels. The dialog runs its own event loop, so a timer does the answering.
-class SaveDialogAnswer : public QObject {
-public:
-  explicit SaveDialogAnswer(
-      const QString &target, std::function<bool()> ready = [] { return true; })
-      : FTarget(target), FReady(std::move(ready)) {
-    connect(&FPoll, &QTimer::timeout, this, &SaveDialogAnswer::Answer);
-    FPoll.start(20);
-  }
+namespace {
 
-  QString ProposedDirectory;
-  QString ProposedFile;
-  bool Answered = false;
+constexpr int Timeout = 30000;
+constexpr qint64 MiB = 1024 * 1024;
 
-private:
-  void Answer() {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-      auto *dialog = qobject_cast<QFileDialog *>(widget);
-      if (!dialog || !dialog->isVisible() || !FReady())
-        continue;
-      FPoll.stop();
-      ProposedDirectory = dialog->directory().absolutePath();
-      ProposedFile = dialog->selectedFiles().value(0);
-      Answered = true;
-      if (FTarget.isEmpty()) {
-        dialog->reject();
-      } else {
-        dialog->selectFile(FTarget);
-        // selectFile leaves the name box alone once it has the focus, as after a while it has.
-        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-          name->setText(QFileInfo(FTarget).fileName());
-        static_cast<QDialog *>(dialog)->accept();
-      }
-      return;
-    }
-  }
+// A page whose title beats, with a link to the download at /file.
+const QByteArray BeatingPage =
+    "<a id=download href='/file'>file</a><script>" + BeatingTitleScript("beat") + "</script>";
 
-  QString FTarget;
-  std::function<bool()> FReady;
-  QTimer FPoll;
+// What the save dialog showed, and what the engine did while it was open.
+struct SaveDialogSeen {
+  QString proposedDirectory;
+  QString proposedFile;
+  EnginePulse pulse;
 };
 
-// Serves a download in paced pieces: it announces a size (or none, when announcedBytes is
-// negative), sends sentBytes and then closes the connection. Until released, it sends only the
-// first piece, which the runtime needs to start the download. Every request, the runtime's own
-// retries included, gets the same answer.
-class DownloadServer : public QObject {
-public:
-  DownloadServer(qint64 announcedBytes, qint64 sentBytes, bool released)
-      : FAnnounced(announcedBytes), FSent(sentBytes), FReleased(released) {
-    connect(&FServer, &QTcpServer::newConnection, this, &DownloadServer::Accept);
-    FServer.listen(QHostAddress::LocalHost, 0);
+// Saves to target from the dialog as a person would type it; an empty target cancels.
+void Answer(QFileDialog *dialog, const QString &target) {
+  if (target.isEmpty()) {
+    dialog->reject();
+    return;
   }
+  dialog->selectFile(target);
+  // selectFile leaves the name box alone once it has the focus, as after a while it has.
+  if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+    name->setText(QFileInfo(target).fileName());
+  static_cast<QDialog *>(dialog)->accept();
+}
 
-  ~DownloadServer() override {
-    // The sockets go with the server, after the members their handlers use.
-    for (QTcpSocket *socket : FServer.findChildren<QTcpSocket *>())
-      socket->disconnect(this);
-  }
+// The files below directory, at any depth.
+QStringList FilesBelow(const QString &directory) {
+  QStringList files;
+  QDirIterator found(directory, QDir::Files | QDir::Hidden | QDir::System,
+                     QDirIterator::Subdirectories);
+  while (found.hasNext())
+    files.append(found.next());
+  return files;
+}
 
-  QString Url() const {
-    return QStringLiteral("http://127.0.0.1:%1/file").arg(FServer.serverPort());
-  }
-  // Whether a response has been broken off (or ended) by now.
-  bool Closed() const { return FClosed > 0; }
-  qint64 BodyBytes() const { return FSent; }
+// The files below the temporary folder but outside chosen, a folder made there for the test's own
+// files.
+QStringList TemporaryFilesBesides(const QTemporaryDir &chosen) {
+  QStringList files = FilesBelow(QDir::tempPath());
+  files.removeIf([&chosen](const QString &file) { return file.startsWith(chosen.path() + u'/'); });
+  return files;
+}
 
-  void Release() {
-    if (FReleased)
-      return;
-    FReleased = true;
-    for (QTcpSocket *socket : std::exchange(FWaiting, {}))
-      SendBody(socket, PieceBytes);
-  }
+} // namespace
 
-private:
-  static constexpr qint64 PieceBytes = 64 * 1024;
-
-  void Accept() {
-    while (QTcpSocket *socket = FServer.nextPendingConnection()) {
-      // The request is kept with its connection: a later socket may reuse a closed one's address.
-      connect(socket, &QTcpSocket::readyRead, this,
-              [this, socket, request = QByteArray()]() mutable {
-                if (request.contains("\r\n\r\n"))
-                  return;
-                request += socket->readAll();
-                if (request.contains("\r\n\r\n"))
-                  Answer(socket);
-              });
-      connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-        ++FClosed;
-        FWaiting.removeAll(socket);
-        socket->deleteLater();
-      });
-    }
-  }
-
-  void Answer(QTcpSocket *socket) {
-    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
-                      "Content-Disposition: attachment; filename=\"file.bin\"\r\n"
-                      "Connection: close\r\n";
-    if (FAnnounced >= 0)
-      head += "Content-Length: " + QByteArray::number(FAnnounced) + "\r\n";
-    socket->write(head + "\r\n");
-    if (FReleased) {
-      SendBody(socket, 0);
-    } else {
-      socket->write(QByteArray(qMin(PieceBytes, FSent), 'x'));
-      FWaiting.append(socket);
-    }
-  }
-
-  void SendBody(QTcpSocket *socket, qint64 from) {
-    for (qint64 offset = from; offset < FSent; offset += PieceBytes) {
-      QTimer::singleShot((offset - from) / PieceBytes * 10, socket, [this, socket, offset] {
-        socket->write(QByteArray(qMin(PieceBytes, FSent - offset), 'x'));
-        if (offset + PieceBytes >= FSent)
-          socket->disconnectFromHost();
-      });
-    }
-  }
-
-  QTcpServer FServer;
-  QList<QTcpSocket *> FWaiting;
-  qint64 FAnnounced;
-  qint64 FSent;
-  bool FReleased;
-  int FClosed = 0;
-};
-
-class TestDownloads : public NavigationFixture {
+class TestDownloads : public QObject {
   Q_OBJECT
 
 private slots:
   void init() {
-    SetUpWindow();
-    connect(FForm->crm, &TBrowserControl::OnDownloadUpdated, this,
-            [this] { FStatusTexts << FForm->StatusBar->SimpleText(); });
+    FServer = std::make_unique<TestHttpServer>();
+    FServer->Route("/beating", TestHttpServer::Response{200, "text/html", BeatingPage, {}});
+    QVERIFY(FWindow.Open());
+    connect(FWindow->crm, &TBrowserControl::OnDownloadUpdated, this,
+            [this] { FStatusTexts << FWindow->StatusBar->SimpleText(); });
   }
   void cleanup() {
-    TearDownWindow();
+    FWindow.Close();
+    FServer.reset();
     FStatusTexts.clear();
   }
 
+  // While the dialog is open, the engine goes on: its DevTools server answers and the page's
+  // timer runs. The download then leaves its private file for the chosen one.
   void downloadGoesWhereTheUserChose_data() {
     QTest::addColumn<QByteArray>("disposition");
     QTest::addColumn<QString>("proposedName");
@@ -180,12 +104,18 @@ private slots:
     const QByteArray body = ServeLargeFile(disposition);
     QTemporaryDir chosen;
     const QString target = chosen.filePath(QStringLiteral("saved.bin"));
-    SaveDialogAnswer answer(target);
-    FForm->crm->Load(FServer->Url("/file"));
-    QTRY_VERIFY_WITH_TIMEOUT(answer.Answered, 20000);
+    SaveDialogSeen seen;
+    DialogDriver<QFileDialog> driver([&](QFileDialog *dialog, int) {
+      seen = Look(dialog);
+      Answer(dialog, target);
+    });
+    QVERIFY(StartDownloadFromPage());
+    QTRY_COMPARE_WITH_TIMEOUT(driver.Count(), 1, Timeout);
     const QString programDirectory = QCoreApplication::applicationDirPath();
-    QCOMPARE(answer.ProposedDirectory, programDirectory);
-    QCOMPARE(answer.ProposedFile, programDirectory + u'/' + proposedName);
+    QCOMPARE(seen.proposedDirectory, programDirectory);
+    QCOMPARE(seen.proposedFile, programDirectory + u'/' + proposedName);
+    QVERIFY(seen.pulse.devToolsAnswered);
+    QVERIFY(seen.pulse.pageBeat);
 
     QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(target).size() == body.size() &&
                                   FStatusTexts.last().isEmpty(),
@@ -196,15 +126,33 @@ private slots:
     static const QRegularExpression percentage(QStringLiteral("^\\d+%$"));
     QVERIFY2(FStatusTexts.indexOf(percentage) >= 0, qPrintable(FStatusTexts.join(u' ')));
     QVERIFY(!QFile::exists(programDirectory + u'/' + proposedName));
+    QCOMPARE(TemporaryFilesBesides(chosen), QStringList());
+    QCOMPARE(driver.Count(), 1);
   }
 
+  // The body stops after its first piece until the end of the test: the download cannot have
+  // finished when the dialog is cancelled. While the dialog is open, the engine goes on.
   void cancellingTheDialogCancelsTheDownload() {
-    ServeLargeFile("attachment; filename=\"cancelled.bin\"");
-    SaveDialogAnswer answer(QString{});
-    FForm->crm->Load(FServer->Url("/file"));
-    QTRY_VERIFY_WITH_TIMEOUT(answer.Answered, 20000);
+    TestHttpServer::Response response = LargeFile("attachment; filename=\"cancelled.bin\"");
+    response.held = true;
+    response.heldAfterBytes = response.chunkSize;
+    FServer->Route("/file", response);
+    SaveDialogSeen seen;
+    DialogDriver<QFileDialog> driver([&](QFileDialog *dialog, int) {
+      seen = Look(dialog);
+      Answer(dialog, QString());
+    });
+    QVERIFY(StartDownloadFromPage());
+    QTRY_COMPARE_WITH_TIMEOUT(driver.Count(), 1, Timeout);
+    QVERIFY(seen.pulse.devToolsAnswered);
+    QVERIFY(seen.pulse.pageBeat);
+
+    // The runtime hung up on the server before the body was out.
+    QTRY_VERIFY_WITH_TIMEOUT(FServer->AnswerCutShort("/file"), Timeout);
     QTRY_VERIFY(!FStatusTexts.isEmpty() && FStatusTexts.last().isEmpty());
-    QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/cancelled.bin"));
+    QVERIFY(!QFile::exists(seen.proposedFile));
+    QCOMPARE(FilesBelow(QDir::tempPath()), QStringList());
+    QCOMPARE(driver.Count(), 1);
   }
 
   // The server announces 5 MiB and breaks off after 1 MiB, while the dialog is still open or
@@ -217,16 +165,28 @@ private slots:
 
   void brokenOffDownloadSaysItFailedAndLeavesNoCompleteFile() {
     QFETCH(bool, beforeTheAnswer);
-    DownloadServer server(5 * MiB, MiB, beforeTheAnswer);
+    // Until released, only the first piece goes out, which the runtime needs to start the
+    // download. Every request, the runtime's own retries included, gets the same answer.
+    const auto released = std::make_shared<bool>(beforeTheAnswer);
+    FServer->Route("/file", [released](const TestHttpServer::Request &) {
+      TestHttpServer::Response response = Download(5 * MiB, QByteArray(MiB, 'x'));
+      response.held = !*released;
+      response.heldAfterBytes = response.chunkSize;
+      return response;
+    });
     QTemporaryDir chosen;
     const QString target = chosen.filePath(QStringLiteral("saved.bin"));
-    SaveDialogAnswer answer(target, [&] { return !beforeTheAnswer || server.Closed(); });
-    FForm->crm->Load(server.Url());
-    QTRY_VERIFY_WITH_TIMEOUT(answer.Answered, 20000);
-    server.Release();
-    QTRY_VERIFY_WITH_TIMEOUT(server.Closed(), 20000);
-    ExpectFailure("saved.bin", "the connection broke off");
-    ExpectNoCompleteFile(chosen.path(), "saved.bin");
+    DialogDriver<QFileDialog> driver(
+        [&](QFileDialog *dialog, int) { Answer(dialog, target); },
+        [&] { return !beforeTheAnswer || FServer->AnswerEnded("/file"); });
+    FWindow->crm->Load(FServer->Url("/file"));
+    QTRY_COMPARE_WITH_TIMEOUT(driver.Count(), 1, Timeout);
+    *released = true;
+    FServer->Release();
+    QTRY_VERIFY_WITH_TIMEOUT(FServer->AnswerEnded("/file"), Timeout);
+    QVERIFY2(SaysItFailed("saved.bin", "the connection broke off"),
+             qPrintable(FStatusTexts.join(u'|')));
+    QCOMPARE(CompleteFilesIn(chosen.path(), "saved.bin"), QStringList());
   }
 
   void downloadIntoAnUnwritableDirectorySaysItFailed() {
@@ -234,22 +194,26 @@ private slots:
     QTemporaryDir temporary;
     const QString directory = ::geteuid() == 0 ? QStringLiteral("/sys/kernel") : temporary.path();
     QVERIFY(QFile::setPermissions(temporary.path(), QFile::ReadOwner | QFile::ExeOwner));
-    DownloadServer server(5 * MiB, 5 * MiB, true);
-    SaveDialogAnswer answer(directory + QStringLiteral("/saved.bin"));
-    FForm->crm->Load(server.Url());
-    QTRY_VERIFY_WITH_TIMEOUT(answer.Answered, 20000);
-    ExpectFailure("saved.bin", "the file cannot be written there");
-    ExpectNoCompleteFile(directory, "saved.bin");
+    FServer->Route("/file", Download(5 * MiB, QByteArray(5 * MiB, 'x')));
+    DialogDriver<QFileDialog> driver([&](QFileDialog *dialog, int) {
+      Answer(dialog, directory + QStringLiteral("/saved.bin"));
+    });
+    FWindow->crm->Load(FServer->Url("/file"));
+    QTRY_COMPARE_WITH_TIMEOUT(driver.Count(), 1, Timeout);
+    QVERIFY2(SaysItFailed("saved.bin", "the file cannot be written there"),
+             qPrintable(FStatusTexts.join(u'|')));
+    QCOMPARE(CompleteFilesIn(directory, "saved.bin"), QStringList());
   }
 
   void downloadOfUnknownSizeShowsTheBytesReceived() {
-    DownloadServer server(-1, 2 * MiB, true);
+    const QByteArray body(2 * MiB, 'x');
+    FServer->Route("/file", Download(-1, body));
     QTemporaryDir chosen;
     const QString target = chosen.filePath(QStringLiteral("saved.bin"));
-    SaveDialogAnswer answer(target);
-    FForm->crm->Load(server.Url());
-    QTRY_VERIFY_WITH_TIMEOUT(answer.Answered, 20000);
-    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(target).size() == server.BodyBytes() &&
+    DialogDriver<QFileDialog> driver([&](QFileDialog *dialog, int) { Answer(dialog, target); });
+    FWindow->crm->Load(FServer->Url("/file"));
+    QTRY_COMPARE_WITH_TIMEOUT(driver.Count(), 1, Timeout);
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(target).size() == body.size() &&
                                   FStatusTexts.last().isEmpty(),
                               qPrintable(FStatusTexts.join(u'|')), 60000);
     static const QRegularExpression bytes(QStringLiteral("^[0-9][0-9,.\\s\u00a0\u202f]* bytes$"));
@@ -258,39 +222,84 @@ private slots:
   }
 
 private:
-  static constexpr qint64 MiB = 1024 * 1024;
-
-  // The download ended with the failure in the status bar, and said nothing after it.
-  void ExpectFailure(const QString &name, const QString &reason) {
-    const QString expected = QStringLiteral("The download of %1 failed: %2.").arg(name, reason);
-    QTRY_VERIFY2_WITH_TIMEOUT(!FStatusTexts.isEmpty() && FStatusTexts.last() == expected,
-                              qPrintable(FStatusTexts.join(u'|')), 30000);
-    QCOMPARE(FForm->StatusBar->SimpleText(), expected);
+  // Loads the beating page and follows its link to /file, as a person would click it.
+  bool StartDownloadFromPage() {
+    if (!FWindow.Load(FServer->Url(QStringLiteral("/beating"))))
+      return false;
+    FWindow.MainPage()->runJavaScript(
+        QStringLiteral("document.getElementById('download').click()"));
+    return true;
   }
 
-  // Nothing under the chosen name; what the runtime keeps to continue it says it is partial.
-  static void ExpectNoCompleteFile(const QString &directory, const QString &name) {
-    QVERIFY(!QFile::exists(directory + u'/' + name));
-    const QStringList left = QDir(directory).entryList({name + u'*'}, QDir::Files);
-    for (const QString &file : left)
-      QVERIFY2(file == name + QStringLiteral(".download"), qPrintable(file));
+  // What the open dialog proposes, and whether the engine goes on meanwhile.
+  SaveDialogSeen Look(QFileDialog *dialog) {
+    return {dialog->directory().absolutePath(), dialog->selectedFiles().value(0),
+            TakePulse(FWindow->crm)};
+  }
+
+  // The download ended with the failure in the status bar, and said nothing after it.
+  bool SaysItFailed(const QString &name, const QString &reason) {
+    const QString expected = QStringLiteral("The download of %1 failed: %2.").arg(name, reason);
+    return QTest::qWaitFor(
+               [&] { return !FStatusTexts.isEmpty() && FStatusTexts.last() == expected; },
+               Timeout) &&
+           FWindow->StatusBar->SimpleText() == expected;
+  }
+
+  // The files in directory under name, or under a name that starts with it, other than what the
+  // runtime keeps to continue a download and names partial.
+  static QStringList CompleteFilesIn(const QString &directory, const QString &name) {
+    QStringList files = QDir(directory).entryList({name + u'*'}, QDir::Files);
+    files.removeAll(name + QStringLiteral(".download"));
+    return files;
+  }
+
+  // A download of body (as file.bin) that announces announcedBytes (none when negative) and
+  // closes its connection after the body, in paced pieces of 64 KiB.
+  static TestHttpServer::Response Download(qint64 announcedBytes, const QByteArray &body) {
+    TestHttpServer::Response response{
+        200,
+        "application/octet-stream",
+        body,
+        {{"Content-Disposition", "attachment; filename=\"file.bin\""}}};
+    response.announcedLength = announcedBytes;
+    response.closeAfterBody = true;
+    response.chunkSize = 64 * 1024;
+    response.chunkDelayMs = 10;
+    return response;
   }
 
   // 5 MiB of varied bytes, sent slowly enough for progress to show.
-  QByteArray ServeLargeFile(const QByteArray &disposition) {
-    QByteArray body(5 * 1024 * 1024, Qt::Uninitialized);
+  static TestHttpServer::Response LargeFile(const QByteArray &disposition) {
+    QByteArray body(5 * MiB, Qt::Uninitialized);
     for (qsizetype i = 0; i < body.size(); ++i)
       body[i] = static_cast<char>((i * 7 + i / 4096) & 0xff);
     TestHttpServer::Response response{
         200, "application/octet-stream", body, {{"Content-Disposition", disposition}}};
     response.chunkSize = 256 * 1024;
     response.chunkDelayMs = 40;
-    FServer->Route("/file", response);
-    return body;
+    return response;
   }
 
+  QByteArray ServeLargeFile(const QByteArray &disposition) {
+    const TestHttpServer::Response response = LargeFile(disposition);
+    FServer->Route("/file", response);
+    return response.body;
+  }
+
+  WindowFixture FWindow;
+  std::unique_ptr<TestHttpServer> FServer;
   QStringList FStatusTexts;
 };
 
-QUILLMERE_E2E_TEST_MAIN(TestDownloads)
+int main(int argc, char *argv[]) {
+  // Downloads wait for the person's answer in a private folder below the temporary folder: here
+  // one of this test's own, so that whatever they leave there shows.
+  std::unique_ptr<QTemporaryDir> temporary;
+  return RunEndToEndTest<TestDownloads>(argc, argv, [&temporary] {
+    temporary = std::make_unique<QTemporaryDir>();
+    qputenv("TMPDIR", QFile::encodeName(temporary->path()));
+  });
+}
+
 #include "tst_downloads.moc"

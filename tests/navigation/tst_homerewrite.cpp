@@ -1,19 +1,21 @@
-#include "platform/browser/browsercontrol.h"
-#include "tests/navigation/navigationfixture.h"
 #include "tests/support/e2emain.h"
-#include "window/statusbar.h"
-
-#include <QSignalSpy>
-#include <QWebEnginePage>
+#include "tests/support/httpserver.h"
+#include "tests/support/windowfixture.h"
 
 // The test's environment maps the public host, "homes" and "myhome" to 127.0.0.1 and lets no
 // other name resolve, so a request that escapes the rewrite never leaves the machine.
-class TestHomeRewrite : public NavigationFixture {
+class TestHomeRewrite : public QObject {
   Q_OBJECT
 
 private slots:
-  void init() { SetUpWindow(); }
-  void cleanup() { TearDownWindow(); }
+  void init() {
+    FServer = std::make_unique<TestHttpServer>();
+    QVERIFY(FWindow.Open());
+  }
+  void cleanup() {
+    FWindow.Close();
+    FServer.reset();
+  }
 
   void requestsForHomeGoToThePublicHost_data() {
     QTest::addColumn<QString>("host");
@@ -36,16 +38,15 @@ private slots:
     if (asImage) {
       server.Route("/page", TestHttpServer::Response{
                                 200, "text/html", "<img src='" + target.toUtf8() + "'>", {}});
-      LoadAndWait(server.Url("/page"));
+      QVERIFY(FWindow.Load(server.Url("/page")));
     } else {
-      LoadAndWait(target);
+      QVERIFY(FWindow.Load(target));
     }
     QTRY_COMPARE(server.RequestCount("/a/b"), 1);
-    const TestHttpServer::Request &request = *std::find_if(
-        server.Requests().begin(), server.Requests().end(),
-        [](const TestHttpServer::Request &request) { return request.target.startsWith("/a/b"); });
-    QCOMPARE(request.target, QByteArray("/a/b?x=1"));
-    QCOMPARE(QString::fromUtf8(request.headers.value("host")),
+    const TestHttpServer::Request *request = server.FirstRequest("/a/b");
+    QVERIFY(request);
+    QCOMPARE(request->target, QByteArray("/a/b?x=1"));
+    QCOMPARE(QString::fromUtf8(request->headers.value("host")),
              expectedHost + u':' + QString::number(server.Port()));
   }
 
@@ -56,12 +57,16 @@ private slots:
     server.Route("/loop", TestHttpServer::Response{
                               302, "text/plain", "", {{"Location", (home + "/loop").toUtf8()}}});
     server.Route("/alive", TestHttpServer::Response{200, "text/html", "<title>alive</title>", {}});
-    LoadAndWait(home + "/loop");
+    QVERIFY(FWindow.Load(home + "/loop"));
     QVERIFY(server.RequestCount("/loop") >= 1);
-    LoadAndWait(server.Url("/alive"));
-    QTRY_COMPARE(FForm->windowTitle(), QStringLiteral("alive"));
-    QVERIFY(FForm->isVisible());
+    QVERIFY(FWindow.Load(server.Url("/alive")));
+    QTRY_COMPARE(FWindow->windowTitle(), QStringLiteral("alive"));
+    QVERIFY(FWindow->isVisible());
   }
+
+private:
+  WindowFixture FWindow;
+  std::unique_ptr<TestHttpServer> FServer;
 };
 
 QUILLMERE_E2E_TEST_MAIN(TestHomeRewrite)

@@ -1,6 +1,7 @@
 #include "platform/browser/browsercontrol.h"
-#include "tests/navigation/navigationfixture.h"
 #include "tests/support/e2emain.h"
+#include "tests/support/httpserver.h"
+#include "tests/support/windowfixture.h"
 #include "window/action.h"
 #include "window/speedbutton.h"
 #include "window/statusbar.h"
@@ -75,17 +76,21 @@ QString ShownText(TBrowserControl *control) {
 
 } // namespace
 
-class TestLoadFailures : public NavigationFixture {
+class TestLoadFailures : public QObject {
   Q_OBJECT
 
 private slots:
   void init() {
-    SetUpWindow();
+    FServer = std::make_unique<TestHttpServer>();
     FServer->Route("/first",
                    TestHttpServer::Response{200, "text/html", "<title>first</title>", {}});
+    QVERIFY(FWindow.Open());
   }
 
-  void cleanup() { TearDownWindow(); }
+  void cleanup() {
+    FWindow.Close();
+    FServer.reset();
+  }
 
   // The server is away in one way or another, then comes back: the page loads by itself, and
   // the failed attempts leave nothing in the history.
@@ -104,7 +109,7 @@ private slots:
   void pageComesBackByItselfWhenTheServerDoes() {
     QFETCH(QString, away);
     QFETCH(QString, words);
-    LoadAndWait(FServer->Url("/first"));
+    QVERIFY(FWindow.Load(FServer->Url("/first")));
     const quint16 port = ClosedPort();
     std::unique_ptr<TBreakingServer> breaking;
     if (away != QLatin1String("refused")) {
@@ -112,13 +117,13 @@ private slots:
       QVERIFY(breaking->Listening());
     }
     const QString url = QStringLiteral("http://127.0.0.1:%1/page").arg(port);
-    FForm->crm->Load(url);
-    QTRY_VERIFY_WITH_TIMEOUT(FForm->StatusBar->SimpleText().startsWith("Cannot reach 127.0.0.1"),
+    FWindow->crm->Load(url);
+    QTRY_VERIFY_WITH_TIMEOUT(FWindow->StatusBar->SimpleText().startsWith("Cannot reach 127.0.0.1"),
                              Timeout);
-    const QString status = FForm->StatusBar->SimpleText();
+    const QString status = FWindow->StatusBar->SimpleText();
     QVERIFY2(status.contains(words) && status.contains("Trying again in"), qPrintable(status));
-    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FForm->crm).contains(url), Timeout);
-    const QString page = ShownText(FForm->crm);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FWindow->crm).contains(url), Timeout);
+    const QString page = ShownText(FWindow->crm);
     QVERIFY2(page.contains(words, Qt::CaseInsensitive) && page.contains("Trying again in"),
              qPrintable(page));
 
@@ -127,21 +132,21 @@ private slots:
     QVERIFY(back.Listening());
     back.Route("/page", TestHttpServer::Response{200, "text/html", ServedPage, {}});
     // No click: the window tries again by itself.
-    QTRY_COMPARE_WITH_TIMEOUT(FForm->windowTitle(), QStringLiteral("Served page"), Timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FForm->crm).contains("served text"), Timeout);
-    QTRY_COMPARE(FForm->StatusBar->SimpleText(), QString());
-    QCOMPARE(FForm->edAddress->text(), url);
-    QCOMPARE(MainPage()->history()->count(), 2);
-    QTRY_VERIFY(FForm->actPrev->isEnabled());
-    FForm->actPrev->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(FForm->windowTitle(), QStringLiteral("first"), Timeout);
+    QTRY_COMPARE_WITH_TIMEOUT(FWindow->windowTitle(), QStringLiteral("Served page"), Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FWindow->crm).contains("served text"), Timeout);
+    QTRY_COMPARE(FWindow->StatusBar->SimpleText(), QString());
+    QCOMPARE(FWindow->edAddress->text(), url);
+    QCOMPARE(FWindow.MainPage()->history()->count(), 2);
+    QTRY_VERIFY(FWindow->actPrev->isEnabled());
+    FWindow->actPrev->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(FWindow->windowTitle(), QStringLiteral("first"), Timeout);
   }
 
   void unresolvedNameSaysSoAndTriesAgain() {
     const QString url = QStringLiteral("http://nowhere.test/page");
-    FForm->crm->Load(url);
-    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FForm->crm).contains(url), Timeout);
-    const QString status = FForm->StatusBar->SimpleText();
+    FWindow->crm->Load(url);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FWindow->crm).contains(url), Timeout);
+    const QString status = FWindow->StatusBar->SimpleText();
     QVERIFY2(status.startsWith("Cannot reach nowhere.test: the server's name could not be "),
              qPrintable(status));
     // Each attempt waits longer (2 s, then 4 s, each give or take a tenth): the second says so
@@ -149,7 +154,7 @@ private slots:
     const QRegularExpression firstWait(QStringLiteral("Trying again in [123] s"));
     QVERIFY2(status.contains(firstWait), qPrintable(status));
     const QRegularExpression secondWait(QStringLiteral("Trying again in [345] s"));
-    QTRY_VERIFY_WITH_TIMEOUT(FForm->StatusBar->SimpleText().contains(secondWait), Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(FWindow->StatusBar->SimpleText().contains(secondWait), Timeout);
   }
 
   void failedFormIsNotSentAgainByItself() {
@@ -163,14 +168,14 @@ private slots:
                                     .arg(port)
                                     .toUtf8(),
                                 {}});
-    LoadAndWait(FServer->Url("/form"));
-    MainPage()->runJavaScript(QStringLiteral("document.forms[0].submit()"));
-    QTRY_VERIFY_WITH_TIMEOUT(FForm->StatusBar->SimpleText().startsWith("Cannot reach"), Timeout);
-    const QString status = FForm->StatusBar->SimpleText();
+    QVERIFY(FWindow.Load(FServer->Url("/form")));
+    FWindow.MainPage()->runJavaScript(QStringLiteral("document.forms[0].submit()"));
+    QTRY_VERIFY_WITH_TIMEOUT(FWindow->StatusBar->SimpleText().startsWith("Cannot reach"), Timeout);
+    const QString status = FWindow->StatusBar->SimpleText();
     QVERIFY2(status.contains("not sent again; reload (R) goes back to the form") &&
                  !status.contains("Trying again"),
              qPrintable(status));
-    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FForm->crm).contains("not sent again"), Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FWindow->crm).contains("not sent again"), Timeout);
 
     TestHttpServer back(nullptr, port);
     QVERIFY(back.Listening());
@@ -180,13 +185,17 @@ private slots:
     QCOMPARE(back.RequestCount("/submit"), 0);
     // The person's reload goes back to the form, to send it again from there.
     const int formLoads = FServer->RequestCount("/form");
-    QTest::mouseClick(FForm->ReloadButton, Qt::LeftButton);
+    QTest::mouseClick(FWindow->ReloadButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(FServer->RequestCount("/form"), formLoads + 1, Timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(!ShownText(FForm->crm).contains("Cannot reach"), Timeout);
-    MainPage()->runJavaScript(QStringLiteral("document.forms[0].submit()"));
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownText(FWindow->crm).contains("Cannot reach"), Timeout);
+    FWindow.MainPage()->runJavaScript(QStringLiteral("document.forms[0].submit()"));
     QTRY_COMPARE_WITH_TIMEOUT(back.RequestCount("/submit"), 1, Timeout);
     QCOMPARE(back.Requests().first().method, QByteArray("POST"));
   }
+
+private:
+  WindowFixture FWindow;
+  std::unique_ptr<TestHttpServer> FServer;
 };
 
 QUILLMERE_E2E_TEST_MAIN(TestLoadFailures)

@@ -1,8 +1,9 @@
 #include "platform/browser/browser.h"
 #include "platform/browser/browsercontrol.h"
-#include "tests/navigation/navigationfixture.h"
 #include "tests/support/e2emain.h"
+#include "tests/support/httpserver.h"
 #include "tests/support/programrun.h"
+#include "tests/support/windowfixture.h"
 #include "window/action.h"
 #include "window/actionlist.h"
 #include "window/speedbutton.h"
@@ -17,12 +18,28 @@
 
 #include <algorithm>
 
-class TestNavigation : public NavigationFixture {
+namespace {
+
+int VisibleTopLevelWindows() {
+  const QWidgetList widgets = QApplication::topLevelWidgets();
+  return std::count_if(widgets.begin(), widgets.end(),
+                       [](const QWidget *widget) { return widget->isVisible(); });
+}
+
+} // namespace
+
+class TestNavigation : public QObject {
   Q_OBJECT
 
 private slots:
-  void init() { SetUpWindow(); }
-  void cleanup() { TearDownWindow(); }
+  void init() {
+    FServer = std::make_unique<TestHttpServer>();
+    QVERIFY(FWindow.Open());
+  }
+  void cleanup() {
+    FWindow.Close();
+    FServer.reset();
+  }
 
   void captionAndAddressFollowTheMainFrameOnly() {
     TestHttpServer &server = *FServer;
@@ -37,23 +54,24 @@ private slots:
     TestHttpServer::Response held{200, "text/html", "inner 2", {}};
     held.held = true;
     server.Route("/inner2", held);
-    LoadAndWait(server.Url("/framed"));
-    QTRY_COMPARE(FForm->windowTitle(), QStringLiteral("loaded 1"));
-    QCOMPARE(FForm->edAddress->text(), server.Url("/framed"));
+    QVERIFY(FWindow.Load(server.Url("/framed")));
+    QTRY_COMPARE(FWindow->windowTitle(), QStringLiteral("loaded 1"));
+    QCOMPARE(FWindow->edAddress->text(), server.Url("/framed"));
 
     // Watch the window's state through the whole navigation of the iframe.
     bool loadingSeen = false;
     QSet<QString> addressesSeen;
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
-      loadingSeen |= FForm->Loading();
-      addressesSeen.insert(FForm->edAddress->text());
+      loadingSeen |= FWindow->Loading();
+      addressesSeen.insert(FWindow->edAddress->text());
     });
     watch.start(5);
-    MainPage()->runJavaScript(QStringLiteral("document.getElementById('f').src = '/inner2'"));
+    FWindow.MainPage()->runJavaScript(
+        QStringLiteral("document.getElementById('f').src = '/inner2'"));
     QTRY_COMPARE(server.RequestCount("/inner2"), 1);
     server.Release();
-    QTRY_COMPARE(FForm->windowTitle(), QStringLiteral("loaded 2"));
+    QTRY_COMPARE(FWindow->windowTitle(), QStringLiteral("loaded 2"));
     watch.stop();
     QVERIFY(!loadingSeen);
     QCOMPARE(addressesSeen, QSet<QString>{server.Url("/framed")});
@@ -67,13 +85,13 @@ private slots:
                                "<body style='margin:0'><a href='/hovered' style='display:block;"
                                "height:2000px'>link</a></body>",
                                {}});
-    LoadAndWait(server.Url("/links"));
-    QWidget *view = FForm->crm->focusProxy()->focusProxy();
+    QVERIFY(FWindow.Load(server.Url("/links")));
+    QWidget *view = FWindow->crm->focusProxy()->focusProxy();
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
           QTest::mouseMove(view, QPoint(40, 40));
           QTest::mouseMove(view, QPoint(60, 60));
-          return FForm->StatusBar->SimpleText() == server.Url("/hovered");
+          return FWindow->StatusBar->SimpleText() == server.Url("/hovered");
         }(),
         10000);
   }
@@ -84,35 +102,35 @@ private slots:
     slow.held = true;
     server.Route("/slow", slow);
     server.Route("/page", TestHttpServer::Response{200, "text/html", "<title>page</title>", {}});
-    FForm->crm->Load(server.Url("/slow"));
-    QTRY_VERIFY(FForm->Loading());
-    QTRY_COMPARE(FForm->actReload->text(), QStringLiteral("X"));
-    QTest::mouseClick(FForm->ReloadButton, Qt::LeftButton);
-    QTRY_VERIFY(!FForm->Loading());
-    QTRY_COMPARE(FForm->actReload->text(), QStringLiteral("R"));
+    FWindow->crm->Load(server.Url("/slow"));
+    QTRY_VERIFY(FWindow->Loading());
+    QTRY_COMPARE(FWindow->actReload->text(), QStringLiteral("X"));
+    QTest::mouseClick(FWindow->ReloadButton, Qt::LeftButton);
+    QTRY_VERIFY(!FWindow->Loading());
+    QTRY_COMPARE(FWindow->actReload->text(), QStringLiteral("R"));
 
-    LoadAndWait(server.Url("/page"));
-    QTRY_COMPARE(FForm->actReload->text(), QStringLiteral("R"));
+    QVERIFY(FWindow.Load(server.Url("/page")));
+    QTRY_COMPARE(FWindow->actReload->text(), QStringLiteral("R"));
     QCOMPARE(server.RequestCount("/page"), 1);
-    QTest::mouseClick(FForm->ReloadButton, Qt::LeftButton);
+    QTest::mouseClick(FWindow->ReloadButton, Qt::LeftButton);
     QTRY_COMPARE(server.RequestCount("/page"), 2);
-    QTRY_VERIFY(!FForm->Loading());
+    QTRY_VERIFY(!FWindow->Loading());
   }
 
   void backAndForwardFollowTheHistory() {
     TestHttpServer &server = *FServer;
     server.Route("/one", TestHttpServer::Response{200, "text/html", "<title>one</title>", {}});
     server.Route("/two", TestHttpServer::Response{200, "text/html", "<title>two</title>", {}});
-    LoadAndWait(server.Url("/one"));
-    LoadAndWait(server.Url("/two"));
-    QTRY_VERIFY(FForm->actPrev->isEnabled());
-    QVERIFY(!FForm->actNext->isEnabled());
-    QTest::mouseClick(FForm->BackButton, Qt::LeftButton);
-    QTRY_COMPARE(FForm->edAddress->text(), server.Url("/one"));
-    QTRY_VERIFY(FForm->actNext->isEnabled());
-    QTest::mouseClick(FForm->ForwardButton, Qt::LeftButton);
-    QTRY_COMPARE(FForm->edAddress->text(), server.Url("/two"));
-    QTRY_VERIFY(!FForm->actNext->isEnabled());
+    QVERIFY(FWindow.Load(server.Url("/one")));
+    QVERIFY(FWindow.Load(server.Url("/two")));
+    QTRY_VERIFY(FWindow->actPrev->isEnabled());
+    QVERIFY(!FWindow->actNext->isEnabled());
+    QTest::mouseClick(FWindow->BackButton, Qt::LeftButton);
+    QTRY_COMPARE(FWindow->edAddress->text(), server.Url("/one"));
+    QTRY_VERIFY(FWindow->actNext->isEnabled());
+    QTest::mouseClick(FWindow->ForwardButton, Qt::LeftButton);
+    QTRY_COMPARE(FWindow->edAddress->text(), server.Url("/two"));
+    QTRY_VERIFY(!FWindow->actNext->isEnabled());
   }
 
   void popupsLoadInTheMainBrowser_data() {
@@ -129,11 +147,11 @@ private slots:
                      200, "text/html", "<a id=blank target=_blank href='/target'>x</a>", {}});
     server.Route("/target",
                  TestHttpServer::Response{200, "text/html", "<title>target</title>", {}});
-    LoadAndWait(server.Url("/opener"));
+    QVERIFY(FWindow.Load(server.Url("/opener")));
     const int windows = VisibleTopLevelWindows();
-    MainPage()->runJavaScript(script);
-    QTRY_COMPARE(FForm->edAddress->text(), server.Url("/target"));
-    QTRY_COMPARE(FForm->windowTitle(), QStringLiteral("target"));
+    FWindow.MainPage()->runJavaScript(script);
+    QTRY_COMPARE(FWindow->edAddress->text(), server.Url("/target"));
+    QTRY_COMPARE(FWindow->windowTitle(), QStringLiteral("target"));
     QCOMPARE(VisibleTopLevelWindows(), windows);
   }
 
@@ -141,15 +159,15 @@ private slots:
     TestHttpServer &server = *FServer;
     server.Route("/opener", TestHttpServer::Response{200, "text/html", "opener", {}});
     server.Route("/after", TestHttpServer::Response{200, "text/html", "<title>after</title>", {}});
-    LoadAndWait(server.Url("/opener"));
+    QVERIFY(FWindow.Load(server.Url("/opener")));
     QStringList addresses;
-    connect(FForm->crm, &TBrowserControl::OnAddressChange, this,
+    connect(FWindow->crm, &TBrowserControl::OnAddressChange, this,
             [&](IBrowser *, IFrame *, const QString &url) { addresses << url; });
     const int windows = VisibleTopLevelWindows();
     // The allowed popup last: once it has loaded, the others have had their turn.
-    MainPage()->runJavaScript(QStringLiteral(
+    FWindow.MainPage()->runJavaScript(QStringLiteral(
         "window.open('local://c/'); window.open('file:///etc/'); window.open('/after')"));
-    QTRY_COMPARE(FForm->windowTitle(), QStringLiteral("after"));
+    QTRY_COMPARE(FWindow->windowTitle(), QStringLiteral("after"));
     QCOMPARE(addresses, QStringList{server.Url("/after")});
     QCOMPARE(VisibleTopLevelWindows(), windows);
   }
@@ -158,20 +176,17 @@ private slots:
     TestHttpServer &server = *FServer;
     server.Route("/typed", TestHttpServer::Response{200, "text/html", "<title>typed</title>", {}});
     const QString typed = server.Url("/typed?q=a%20b&r=1");
-    QLineEdit *box = FForm->edAddress;
+    QLineEdit *box = FWindow->edAddress;
     box->setText(typed);
     QSignalSpy returns(box, &QLineEdit::returnPressed);
     QTest::keyClick(box, Qt::Key_Return);
     QTRY_COMPARE(server.RequestCount("/typed"), 1);
     // The page's icon may be asked for after it.
-    const auto requests = server.Requests();
-    const auto request = std::find_if(requests.begin(), requests.end(), [](const auto &each) {
-      return each.target.startsWith("/typed");
-    });
-    QVERIFY(request != requests.end());
+    const TestHttpServer::Request *request = server.FirstRequest("/typed");
+    QVERIFY(request);
     QCOMPARE(request->target, QByteArray("/typed?q=a%20b&r=1"));
     QCOMPARE(returns.count(), 1);
-    QTRY_COMPARE(FForm->windowTitle(), QStringLiteral("typed"));
+    QTRY_COMPARE(FWindow->windowTitle(), QStringLiteral("typed"));
     // Any other key reaches the box.
     box->setText(QStringLiteral("ab"));
     box->setCursorPosition(2);
@@ -184,13 +199,13 @@ private slots:
     TestHttpServer::Response slow{200, "text/html", "slow", {}};
     slow.held = true;
     server.Route("/slow", slow);
-    FForm->crm->Load(server.Url("/slow"));
+    FWindow->crm->Load(server.Url("/slow"));
     QTRY_COMPARE(server.RequestCount("/slow"), 1);
-    QVERIFY(FForm->Loading());
-    QVERIFY(FForm->close());
-    QVERIFY(!FForm->isVisible());
+    QVERIFY(FWindow->Loading());
+    QVERIFY(FWindow->close());
+    QVERIFY(!FWindow->isVisible());
     // The window and its page go while the server still holds the page.
-    FForm.reset();
+    FWindow.Close();
   }
 
   // The real program, closed by its window's close button while its first page still loads.
@@ -207,7 +222,8 @@ private slots:
   }
 
 private:
-  // The test's waits never let the event loop go idle, so they run the idle updates themselves.
+  WindowFixture FWindow;
+  std::unique_ptr<TestHttpServer> FServer;
 };
 
 QUILLMERE_E2E_TEST_MAIN(TestNavigation)

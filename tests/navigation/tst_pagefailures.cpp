@@ -1,13 +1,15 @@
 #include "platform/browser/browsercontrol.h"
-#include "tests/navigation/navigationfixture.h"
 #include "tests/support/e2emain.h"
+#include "tests/support/httpserver.h"
+#include "tests/support/loopwatchdog.h"
 #include "tests/support/processtree.h"
 #include "tests/support/programrun.h"
+#include "tests/support/windowfixture.h"
 #include "window/action.h"
 #include "window/speedbutton.h"
 #include "window/statusbar.h"
-#include <QLineEdit>
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QWebEngineView>
 
@@ -51,25 +53,30 @@ QString ShownText(TBrowserControl *control) {
 }
 
 // Ends a render process as a crash or the kernel's out-of-memory killer would: at once, unasked.
-void KillRenderProcessOf(TBrowserControl *control) {
-  const qint64 pid = ShownView(control)->page()->renderProcessPid();
-  QVERIFY(pid > 0);
-  QVERIFY(DescendantsOf(QCoreApplication::applicationPid()).contains(pid));
-  QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+// False when control shows no page whose process is this program's.
+bool KillRenderProcessOf(TBrowserControl *control) {
+  QWebEngineView *view = ShownView(control);
+  const qint64 pid = view ? view->page()->renderProcessPid() : 0;
+  return pid > 0 && DescendantsOf(QCoreApplication::applicationPid()).contains(pid) &&
+         ::kill(static_cast<pid_t>(pid), SIGKILL) == 0;
 }
 
 } // namespace
 
-class TestPageFailures : public NavigationFixture {
+class TestPageFailures : public QObject {
   Q_OBJECT
 
 private slots:
   void init() {
-    SetUpWindow();
+    FServer = std::make_unique<TestHttpServer>();
     FServer->Route("/page", TestHttpServer::Response{200, "text/html", ServedPage, {}});
+    QVERIFY(FWindow.Open());
   }
 
-  void cleanup() { TearDownWindow(); }
+  void cleanup() {
+    FWindow.Close();
+    FServer.reset();
+  }
 
   // The process ends once the page has loaded, or while an image of it is still on its way.
   void killedPageProcessShowsTheProgramsPageUntilReload_data() {
@@ -90,87 +97,97 @@ private slots:
         image.heldWhole = FServer->RequestCount("/held.png") == 1;
         return image;
       });
-      FForm->crm->Load(url);
+      FWindow->crm->Load(url);
       QTRY_COMPARE_WITH_TIMEOUT(FServer->RequestCount("/held.png"), 1, Timeout);
-      QTRY_COMPARE_WITH_TIMEOUT(FForm->windowTitle(), QStringLiteral("Served page"), Timeout);
-      QVERIFY(FForm->Loading());
+      QTRY_COMPARE_WITH_TIMEOUT(FWindow->windowTitle(), QStringLiteral("Served page"), Timeout);
+      QVERIFY(FWindow->Loading());
+      QTRY_COMPARE(FWindow->actReload->text(), QStringLiteral("X"));
     } else {
-      LoadAndWait(url);
+      QVERIFY(FWindow.Load(url));
     }
-    const QString caption = FForm->windowTitle();
+    const QString caption = FWindow->windowTitle();
     QCOMPARE(caption, QStringLiteral("Served page"));
-    QSignalSpy ended(FForm->crm, &TBrowserControl::OnRenderProcessTerminated);
+    QSignalSpy ended(FWindow->crm, &TBrowserControl::OnRenderProcessTerminated);
 
-    KillRenderProcessOf(FForm->crm);
+    QVERIFY(KillRenderProcessOf(FWindow->crm));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, Timeout);
     QCOMPARE(ended.first().at(1).value<TTerminationStatus>(), TS_PROCESS_WAS_KILLED);
-    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FForm->crm).contains("The page's process was killed"),
+    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FWindow->crm).contains("The page's process was killed"),
                              Timeout);
-    const QString page = ShownText(FForm->crm);
+    const QString page = ShownText(FWindow->crm);
     QVERIFY2(page.contains(url) && page.contains("Reload brings the page back."), qPrintable(page));
-    QCOMPARE(FForm->StatusBar->SimpleText(),
+    QCOMPARE(FWindow->StatusBar->SimpleText(),
              QStringLiteral("The page's process was killed while it showed %1; reload brings "
                             "the page back.")
                  .arg(url));
-    QVERIFY(!FForm->Loading());
-    QTRY_COMPARE(FForm->actReload->text(), QStringLiteral("R"));
-    QCOMPARE(FForm->edAddress->text(), url);
-    QCOMPARE(FForm->windowTitle(), caption);
+    QVERIFY(!FWindow->Loading());
+    // The window leaves its loading state by itself: no load of the page ends now.
+    QTRY_COMPARE(FWindow->actReload->text(), QStringLiteral("R"));
+    QCOMPARE(FWindow->edAddress->text(), url);
+    QCOMPARE(FWindow->windowTitle(), caption);
 
     const int requests = FServer->RequestCount("/page");
-    QTest::mouseClick(FForm->ReloadButton, Qt::LeftButton);
+    QTest::mouseClick(FWindow->ReloadButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(FServer->RequestCount("/page"), requests + 1, Timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FForm->crm).contains("served text"), Timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(!FForm->Loading(), Timeout);
-    QCOMPARE(FForm->edAddress->text(), url);
-    QCOMPARE(FForm->windowTitle(), caption);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownText(FWindow->crm).contains("served text"), Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!FWindow->Loading(), Timeout);
+    QCOMPARE(FWindow->edAddress->text(), url);
+    QCOMPARE(FWindow->windowTitle(), caption);
   }
 
   void killedDevToolsProcessShowsItsOwnPageAndF12BringsThePaneBack() {
-    LoadAndWait(Url("crashing.test", "/page"));
-    FForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
-    QSignalSpy paneTitles(FForm->debug, &TBrowserControl::OnTitleChange);
-    QTest::keyClick(FForm.get(), Qt::Key_F12);
+    QVERIFY(FWindow.Load(Url("crashing.test", "/page")));
+    FWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FWindow.Form()));
+    QSignalSpy paneTitles(FWindow->debug, &TBrowserControl::OnTitleChange);
+    QTest::keyClick(FWindow.Form(), Qt::Key_F12);
     QTRY_VERIFY_WITH_TIMEOUT(IsDevTools(paneTitles), Timeout);
-    QSignalSpy mainEnded(FForm->crm, &TBrowserControl::OnRenderProcessTerminated);
-    QSignalSpy paneEnded(FForm->debug, &TBrowserControl::OnRenderProcessTerminated);
+    QSignalSpy mainEnded(FWindow->crm, &TBrowserControl::OnRenderProcessTerminated);
+    QSignalSpy paneEnded(FWindow->debug, &TBrowserControl::OnRenderProcessTerminated);
 
-    KillRenderProcessOf(FForm->debug);
+    QVERIFY(KillRenderProcessOf(FWindow->debug));
     QTRY_COMPARE_WITH_TIMEOUT(paneEnded.count(), 1, Timeout);
     QTRY_VERIFY_WITH_TIMEOUT(
-        ShownText(FForm->debug).contains("The DevTools pane's process was killed"), Timeout);
-    QVERIFY(FForm->StatusBar->SimpleText().startsWith("The DevTools pane's process was killed"));
-    QVERIFY(ShownText(FForm->crm).contains("served text"));
+        ShownText(FWindow->debug).contains("The DevTools pane's process was killed"), Timeout);
+    QVERIFY(FWindow->StatusBar->SimpleText().startsWith("The DevTools pane's process was killed"));
+    QVERIFY(ShownText(FWindow->crm).contains("served text"));
     QCOMPARE(mainEnded.count(), 0);
 
-    QTest::keyClick(FForm.get(), Qt::Key_F12);
-    QVERIFY(!FForm->debug->isVisible());
+    QTest::keyClick(FWindow.Form(), Qt::Key_F12);
+    QVERIFY(!FWindow->debug->isVisible());
     paneTitles.clear();
-    QTest::keyClick(FForm.get(), Qt::Key_F12);
-    QVERIFY(FForm->debug->isVisible());
+    QTest::keyClick(FWindow.Form(), Qt::Key_F12);
+    QVERIFY(FWindow->debug->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(IsDevTools(paneTitles), Timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(!ShownText(FForm->debug).contains("process was killed"), Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownText(FWindow->debug).contains("process was killed"), Timeout);
   }
 
+  // The window's event loop keeps turning, and answers input, while the page spins: a timer of
+  // its thread fires throughout; a frozen loop ends the test through the watchdog.
   void neverYieldingPageLeavesTheWindowAnswering() {
     FServer->Route("/spin", TestHttpServer::Response{
                                 200, "text/html", "<script>" + SpinningScript + "</script>", {}});
-    FForm->crm->Load(Url("spinning.test", "/spin"));
+    const LoopWatchdog watchdog;
+    FWindow->crm->Load(Url("spinning.test", "/spin"));
     QTRY_COMPARE_WITH_TIMEOUT(FServer->RequestCount("/spinning"), 1, Timeout);
 
     // The toolbar answers a click while the page spins.
-    QSignalSpy homeRuns(FForm->actHome, &QAction::triggered);
-    QTest::mouseClick(FForm->HomeButton, Qt::LeftButton);
+    const int turnsBeforeHome = watchdog.Turns();
+    QSignalSpy homeRuns(FWindow->actHome, &QAction::triggered);
+    QTest::mouseClick(FWindow->HomeButton, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(homeRuns.count(), 1, Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(watchdog.Turns() >= turnsBeforeHome + 50, Timeout);
 
     // F12 shows and hides the pane.
-    FForm->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FForm.get()));
-    QTest::keyClick(FForm.get(), Qt::Key_F12);
-    QVERIFY(FForm->debug->isVisible());
-    QTest::keyClick(FForm.get(), Qt::Key_F12);
-    QVERIFY(!FForm->debug->isVisible());
+    FWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FWindow.Form()));
+    const int turnsBeforePane = watchdog.Turns();
+    QTest::keyClick(FWindow.Form(), Qt::Key_F12);
+    QVERIFY(FWindow->debug->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(watchdog.Turns() >= turnsBeforePane + 50, Timeout);
+    QTest::keyClick(FWindow.Form(), Qt::Key_F12);
+    QVERIFY(!FWindow->debug->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(watchdog.Turns() >= turnsBeforePane + 100, Timeout);
   }
 
   void closingWhileThePageNeverYieldsExitsWithZero() {
@@ -192,6 +209,9 @@ private:
   static bool IsDevTools(const QSignalSpy &titles) {
     return !titles.isEmpty() && titles.last().at(1).toString().startsWith("DevTools");
   }
+
+  WindowFixture FWindow;
+  std::unique_ptr<TestHttpServer> FServer;
 };
 
 QUILLMERE_E2E_TEST_MAIN(TestPageFailures)

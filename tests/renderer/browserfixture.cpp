@@ -12,8 +12,8 @@ TBrowserFixture::TBrowserFixture() {
           [this](IBrowser *, const QString &title) { Title = title; });
   connect(&Control, &TBrowserControl::OnProcessMessageReceived, this,
           [this](IBrowser *, TProcessId sourceProcess, IProcessMessage *message) {
-            QCOMPARE(sourceProcess, PID_RENDERER);
-            Messages.append({message->GetName(), message->GetArgumentList()->GetString(0)});
+            Messages.append(
+                {sourceProcess, message->GetName(), message->GetArgumentList()->GetString(0)});
           });
 }
 
@@ -27,7 +27,7 @@ bool TBrowserFixture::Show() {
 }
 
 bool TBrowserFixture::Load(const QString &url) {
-  LoadWatch load(&Control, &TBrowserControl::OnLoadEnd);
+  LoadWatch load(&Control);
   Control.Load(url);
   if (!Control.isVisible() && !Show())
     return false;

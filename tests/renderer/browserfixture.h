@@ -13,6 +13,7 @@ class TBrowserFixture : public QObject {
   Q_OBJECT
 public:
   struct TMessage {
+    TProcessId Source;
     QString Name;
     QString Argument; // the string at index 0
     bool operator==(const TMessage &) const = default;

@@ -3,11 +3,9 @@
 #include "tests/renderer/hoverpage.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
+#include "tests/support/windowfixture.h"
 #include "window/action.h"
-#include "window/mainform.h"
 #include "window/statusbar.h"
-
-#include <memory>
 
 using namespace HoverPage;
 
@@ -23,20 +21,12 @@ private slots:
     FServer.Route("/child", page);
   }
 
-  void init() {
-    FForm = std::make_unique<TMainForm>();
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
-    QTRY_VERIFY(FForm->crm->Browser());
-  }
-  void cleanup() { FForm.reset(); }
+  void init() { QVERIFY(FWindow.Open()); }
+  void cleanup() { FWindow.Close(); }
 
   void hookDomShowsTheElementUnderTheMouse() {
-    TMainForm &form = *FForm;
-    int loads = 0;
-    connect(form.crm, &TBrowserControl::OnLoadEnd, this, [&loads] { ++loads; });
-    form.crm->Load(FServer.Url("/hover"));
-    QTRY_VERIFY_WITH_TIMEOUT(loads > 0, 20000);
+    TMainForm &form = *FWindow.Form();
+    QVERIFY(FWindow.Load(FServer.Url("/hover")));
     form.actDom->trigger();
     // The hook arrives asynchronously: real moves between two elements until one shows. No
     // links here: hovering one also brings the runtime's status text (its URL), and the status
@@ -72,7 +62,7 @@ private slots:
     QFETCH(QString, name);
     QFETCH(QVariantList, arguments);
     QFETCH(QString, text);
-    TMainForm &form = *FForm;
+    TMainForm &form = *FWindow.Form();
     form.StatusBar->SetSimpleText(QStringLiteral("before"));
     IProcessMessage message(name, arguments);
     emit form.crm->OnProcessMessageReceived(form.crm->Browser(), PID_RENDERER, &message);
@@ -88,7 +78,7 @@ private slots:
 
 private:
   TestHttpServer FServer;
-  std::unique_ptr<TMainForm> FForm;
+  WindowFixture FWindow;
 };
 
 QUILLMERE_E2E_TEST_MAIN(TestDomHook)

@@ -266,8 +266,10 @@ private slots:
         expected.append(path);
       QTRY_COMPARE(F->Paths(), expected);
     }
-    for (const TBrowserFixture::TMessage &message : std::as_const(F->Messages))
+    for (const TBrowserFixture::TMessage &message : std::as_const(F->Messages)) {
+      QCOMPARE(message.Source, PID_RENDERER);
       QCOMPARE(message.Name, QStringLiteral("mouseover"));
+    }
   }
 
   void navigationDropsTheHooks() {
@@ -363,6 +365,7 @@ private slots:
     QVERIFY(F->Hover(Body, "over body"));
     QTRY_VERIFY(F->Paths().endsWith(BodyPath));
     for (const TBrowserFixture::TMessage &message : std::as_const(F->Messages)) {
+      QCOMPARE(message.Source, PID_RENDERER);
       QCOMPARE(message.Name, QStringLiteral("mouseover"));
       QVERIFY2(QStringList({BodyPath, OtherPath, LinkPath}).contains(message.Argument),
                qPrintable(message.Argument));

@@ -1,7 +1,7 @@
-#include "tests/navigation/navigationfixture.h"
 #include "tests/signon/kerberosrealm.h"
 #include "tests/signon/negotiateserver.h"
 #include "tests/support/e2emain.h"
+#include "tests/support/windowfixture.h"
 #include "window/signindialog.h"
 
 #include <QPointer>
@@ -44,10 +44,10 @@ enum class NoTicket { CacheDestroyed, Expired };
 
 } // namespace
 
-class TestNegotiate : public NavigationFixture {
+class TestNegotiate : public QObject {
   Q_OBJECT
 
-  TSignInDialog *SignInDialog() const { return FForm->findChild<TSignInDialog *>(); }
+  TSignInDialog *SignInDialog() const { return FWindow->findChild<TSignInDialog *>(); }
 
   // Gone before the next load: the window asks one question at a time.
   void DismissSignIn() {
@@ -57,6 +57,7 @@ class TestNegotiate : public NavigationFixture {
     }
   }
 
+  WindowFixture FWindow;
   KerberosRealm FRealm;
   NegotiateServer FSpnego;
 
@@ -68,9 +69,9 @@ private slots:
     qputenv("KRB5CCNAME", "FILE:" + FRealm.CachePath().toLocal8Bit());
     QVERIFY(FSpnego.Start(FRealm.Environment()));
     // One window for all: each case loads a host of its own.
-    SetUpWindow();
+    QVERIFY(FWindow.Open());
   }
-  void cleanupTestCase() { TearDownWindow(); }
+  void cleanupTestCase() { FWindow.Close(); }
   void init() { QVERIFY(FRealm.SignIn()); }
   void cleanup() { DismissSignIn(); }
 
@@ -94,18 +95,18 @@ private slots:
     QFETCH(QString, host);
     QFETCH(QString, path);
     QFETCH(bool, listed);
-    LoadAndWait(FSpnego.Url(host, path));
+    QVERIFY(FWindow.Load(FSpnego.Url(host, path)));
     const QList<NegotiateServer::Request> requests = FSpnego.Requests(host, path);
     if (listed && QUILLMERE_TEST_WITH_NEGOTIATE_LIST) {
       // Asked once, then signed in with the ticket: no question to the person.
-      QCOMPARE(MainPage()->title(), SignedIn);
+      QCOMPARE(FWindow.MainPage()->title(), SignedIn);
       QCOMPARE(Schemes(requests), (QStringList{QString(), QStringLiteral("Negotiate")}));
       QCOMPARE(requests.last().principal, QString::fromLatin1(KerberosRealm::Person));
       QVERIFY(!SignInDialog());
     } else {
       // The load has ended: the server asked once and the runtime sent no ticket. Where the
       // server also takes a password, the window asks for it.
-      QCOMPARE(MainPage()->title(), Refused);
+      QCOMPARE(FWindow.MainPage()->title(), Refused);
       QCOMPARE(Schemes(requests), QStringList{QString()});
       QCOMPARE(SignInDialog() != nullptr, path == PasswordToo);
     }
@@ -134,8 +135,8 @@ private slots:
       QVERIFY(FRealm.SignIn(QStringLiteral("1s")));
       QTRY_VERIFY_WITH_TIMEOUT(!FRealm.TicketWorks(), 20000);
     }
-    LoadAndWait(FSpnego.Url(host, path));
-    QCOMPARE(MainPage()->title(), Refused);
+    QVERIFY(FWindow.Load(FSpnego.Url(host, path)));
+    QCOMPARE(FWindow.MainPage()->title(), Refused);
     QCOMPARE(SignInDialog() != nullptr, path == PasswordToo);
     // The load has ended, and the server saw no more than this: no credentials, and one request
     // at most after the first, when the runtime found no ticket to send.
@@ -146,8 +147,8 @@ private slots:
     // With a ticket again, loading the page once more signs in.
     DismissSignIn();
     QVERIFY(FRealm.SignIn());
-    LoadAndWait(FSpnego.Url(host, path));
-    QCOMPARE(MainPage()->title(), SignedIn);
+    QVERIFY(FWindow.Load(FSpnego.Url(host, path)));
+    QCOMPARE(FWindow.MainPage()->title(), SignedIn);
   }
 };
 

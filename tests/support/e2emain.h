@@ -5,17 +5,25 @@
 #include <QApplication>
 #include <QTest>
 
+#include <functional>
 #include <vector>
 
-// The entry point of an end-to-end test executable. Like the program, the executable also serves
-// as the runtime's sub-processes; the test framework sees only the arguments given to it.
+// Runs the end-to-end tests of TestClass. Like the program, the executable also serves as the
+// runtime's sub-processes; the test framework sees only the arguments given to it.
+// beforeApplication runs in the test process only, before the application object exists and
+// while no thread but the first runs: the place to change the process's environment.
+template <typename TestClass>
+int RunEndToEndTest(int argc, char *argv[], const std::function<void()> &beforeApplication = {}) {
+  std::vector<char *> testArguments(argv, argv + argc);
+  if (!StartRuntime(argc, argv))
+    return 0;
+  if (beforeApplication)
+    beforeApplication();
+  QApplication app(argc, argv);
+  RegisterLocalSchemeHandler();
+  TestClass test;
+  return QTest::qExec(&test, static_cast<int>(testArguments.size()), testArguments.data());
+}
+
 #define QUILLMERE_E2E_TEST_MAIN(TestClass)                                                         \
-  int main(int argc, char *argv[]) {                                                               \
-    std::vector<char *> testArguments(argv, argv + argc);                                          \
-    if (!StartRuntime(argc, argv))                                                                 \
-      return 0;                                                                                    \
-    QApplication app(argc, argv);                                                                  \
-    RegisterLocalSchemeHandler();                                                                  \
-    TestClass test;                                                                                \
-    return QTest::qExec(&test, static_cast<int>(testArguments.size()), testArguments.data());      \
-  }
+  int main(int argc, char *argv[]) { return RunEndToEndTest<TestClass>(argc, argv); }

@@ -4,6 +4,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+
 TestHttpServer::TestHttpServer(QObject *parent, quint16 port) : QObject(parent) {
   connect(&FServer, &QTcpServer::newConnection, this, &TestHttpServer::OnConnection);
   FServer.listen(QHostAddress::LocalHost, port);
@@ -29,30 +31,48 @@ void TestHttpServer::Route(const QByteArray &path,
 }
 
 void TestHttpServer::Release() {
-  const auto held = std::exchange(FHeld, {});
-  for (const auto &[socket, response] : held) {
-    if (!socket)
-      continue;
-    if (response.heldWhole)
-      SendHead(socket, response);
-    SendBody(socket, response);
+  for (const HeldAnswer &held : std::exchange(FHeld, {})) {
+    if (held.response.heldWhole)
+      SendHead(held.socket, held.response);
+    SendBody(held.socket, held.response, held.response.heldWhole ? 0 : held.response.heldAfterBytes,
+             held.delivery);
   }
 }
 
+namespace {
+
+QByteArray PathOf(const QByteArray &target) { return target.split('?').first(); }
+
+} // namespace
+
 int TestHttpServer::RequestCount(const QByteArray &path) const {
-  return std::count_if(FRequests.begin(), FRequests.end(), [&](const Request &request) {
-    return request.target.split('?').first() == path;
+  return std::count_if(FRequests.begin(), FRequests.end(),
+                       [&](const Request &request) { return PathOf(request.target) == path; });
+}
+
+const TestHttpServer::Request *TestHttpServer::FirstRequest(const QByteArray &path) const {
+  const auto request = std::find_if(FRequests.begin(), FRequests.end(), [&](const Request &each) {
+    return PathOf(each.target) == path;
+  });
+  return request == FRequests.end() ? nullptr : &*request;
+}
+
+bool TestHttpServer::AnswerEnded(const QByteArray &path) const {
+  return std::any_of(FDeliveries.begin(), FDeliveries.end(), [&](const Delivery &delivery) {
+    return delivery.path == path && !delivery.socket;
+  });
+}
+
+bool TestHttpServer::AnswerCutShort(const QByteArray &path) const {
+  return std::any_of(FDeliveries.begin(), FDeliveries.end(), [&](const Delivery &delivery) {
+    return delivery.path == path && !delivery.socket && delivery.writtenBytes < delivery.bodyBytes;
   });
 }
 
 void TestHttpServer::OnConnection() {
   while (QTcpSocket *socket = FServer.nextPendingConnection()) {
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { OnReadable(socket); });
-    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-      FBuffers.remove(socket);
-      FHeld.removeIf([socket](const auto &held) { return held.first == socket; });
-      socket->deleteLater();
-    });
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { OnDisconnected(socket); });
   }
 }
 
@@ -78,8 +98,18 @@ void TestHttpServer::OnReadable(QTcpSocket *socket) {
   }
 }
 
+void TestHttpServer::OnDisconnected(QTcpSocket *socket) {
+  FBuffers.remove(socket);
+  FHeld.removeIf([socket](const HeldAnswer &held) { return held.socket == socket; });
+  for (Delivery &delivery : FDeliveries) {
+    if (delivery.socket == socket)
+      delivery.socket = nullptr;
+  }
+  socket->deleteLater();
+}
+
 void TestHttpServer::Answer(QTcpSocket *socket, const Request &request) {
-  const QByteArray path = request.target.split('?').first();
+  const QByteArray path = PathOf(request.target);
   Response response;
   if (auto route = FRoutes.constFind(path); route != FRoutes.constEnd()) {
     response = (*route)(request);
@@ -87,39 +117,62 @@ void TestHttpServer::Answer(QTcpSocket *socket, const Request &request) {
     response.status = 404;
     response.body = "not found";
   }
+  FDeliveries.append({socket, path, response.body.size()});
+  const qsizetype delivery = FDeliveries.size() - 1;
   if (response.heldWhole) {
-    FHeld.append({socket, response});
+    FHeld.append({socket, response, delivery});
     return;
   }
   SendHead(socket, response);
-  if (response.held)
-    FHeld.append({socket, response});
-  else
-    SendBody(socket, response);
+  if (!response.held) {
+    SendBody(socket, response, 0, delivery);
+    return;
+  }
+  Write(socket, response.body.left(response.heldAfterBytes), delivery);
+  FHeld.append({socket, response, delivery});
 }
 
 void TestHttpServer::SendHead(QTcpSocket *socket, const Response &response) {
   QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n";
   head += "Content-Type: " + response.contentType + "\r\n";
-  head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+  const qint64 length = response.announcedLength.value_or(response.body.size());
+  if (length >= 0)
+    head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+  if (response.closeAfterBody)
+    head += "Connection: close\r\n";
   head += "Cache-Control: no-store\r\n";
   for (const auto &[name, value] : std::as_const(response.headers))
     head += name + ": " + value + "\r\n";
   socket->write(head + "\r\n");
 }
 
-void TestHttpServer::SendBody(QTcpSocket *socket, const Response &response) {
-  if (response.chunkSize <= 0) {
-    socket->write(response.body);
-    return;
-  }
-  // Paced pieces: each is written after the previous pause, while the socket lives.
+void TestHttpServer::SendBody(QTcpSocket *socket, const Response &response, qint64 from,
+                              qsizetype delivery) {
+  const qint64 size = response.body.size() - from;
+  const qint64 pieceBytes = response.chunkSize > 0 ? response.chunkSize : qMax<qint64>(size, 1);
+  const qint64 pieces = (size + pieceBytes - 1) / pieceBytes;
+  // Paced pieces: each is written after the previous pause, while the connection lasts.
   QPointer<QTcpSocket> target(socket);
-  const int pieces = (response.body.size() + response.chunkSize - 1) / response.chunkSize;
-  for (int piece = 0; piece < pieces; ++piece) {
-    QTimer::singleShot(piece * response.chunkDelayMs, this, [target, response, piece] {
-      if (target)
-        target->write(response.body.mid(qsizetype(piece) * response.chunkSize, response.chunkSize));
-    });
+  const auto sendPiece = [this, target, response, from, pieceBytes, pieces,
+                          delivery](qint64 piece) {
+    if (!target || !FDeliveries[delivery].socket)
+      return;
+    Write(target, response.body.mid(from + piece * pieceBytes, pieceBytes), delivery);
+    if (response.closeAfterBody && piece == pieces - 1)
+      target->disconnectFromHost();
+  };
+  if (pieces == 0 && response.closeAfterBody)
+    socket->disconnectFromHost();
+  for (qint64 piece = 0; piece < pieces; ++piece) {
+    if (piece == 0)
+      sendPiece(0);
+    else
+      QTimer::singleShot(piece * response.chunkDelayMs, this,
+                         [sendPiece, piece] { sendPiece(piece); });
   }
+}
+
+void TestHttpServer::Write(QTcpSocket *socket, const QByteArray &bytes, qsizetype delivery) {
+  socket->write(bytes);
+  FDeliveries[delivery].writtenBytes += bytes.size();
 }

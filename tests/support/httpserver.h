@@ -8,11 +8,12 @@
 #include <QTcpServer>
 
 #include <functional>
+#include <optional>
 
 class QTcpSocket;
 
 // A small HTTP/1.1 server on 127.0.0.1 (an ephemeral port) for pages in end-to-end tests.
-// Each route answers one path; every request is recorded.
+// Each route answers one path; every request is recorded, and so is how each answer went out.
 class TestHttpServer : public QObject {
   Q_OBJECT
 public:
@@ -30,10 +31,17 @@ public:
     // Body sent in pieces of this size with this pause between them (0: all at once).
     int chunkSize = 0;
     int chunkDelayMs = 0;
-    // While true, the headers go out but the body is held until Release() is called.
+    // While true, the headers and the first heldAfterBytes of the body go out, and the rest of the
+    // body waits until Release() is called.
     bool held = false;
+    qint64 heldAfterBytes = 0;
     // While true, nothing goes out until Release() is called.
     bool heldWhole = false;
+    // The Content-Length sent: the body's size unless set; none when negative.
+    std::optional<qint64> announcedLength = std::nullopt;
+    // Closes the connection once the body is out: a body shorter than announced is broken off
+    // there, and a body of no announced length ends there.
+    bool closeAfterBody = false;
   };
 
   // On port, or on an ephemeral one (0). Listening() tells whether it could.
@@ -52,20 +60,42 @@ public:
 
   const QList<Request> &Requests() const { return FRequests; }
   int RequestCount(const QByteArray &path) const;
+  // The first request for path; null while there has been none.
+  const Request *FirstRequest(const QByteArray &path) const;
+  // Whether the connection of an answer for path has ended, closed by either side.
+  bool AnswerEnded(const QByteArray &path) const;
+  // Whether the connection of an answer for path ended before all of its body was written.
+  bool AnswerCutShort(const QByteArray &path) const;
 
 signals:
   void RequestReceived(const QByteArray &target);
 
 private:
+  // How one answer goes out on its connection.
+  struct Delivery {
+    QTcpSocket *socket; // null once the connection has ended
+    QByteArray path;
+    qint64 bodyBytes;
+    qint64 writtenBytes = 0;
+  };
+  struct HeldAnswer {
+    QTcpSocket *socket;
+    Response response;
+    qsizetype delivery;
+  };
+
   void OnConnection();
   void OnReadable(QTcpSocket *socket);
+  void OnDisconnected(QTcpSocket *socket);
   void Answer(QTcpSocket *socket, const Request &request);
   void SendHead(QTcpSocket *socket, const Response &response);
-  void SendBody(QTcpSocket *socket, const Response &response);
+  void SendBody(QTcpSocket *socket, const Response &response, qint64 from, qsizetype delivery);
+  void Write(QTcpSocket *socket, const QByteArray &bytes, qsizetype delivery);
 
   QTcpServer FServer;
   QHash<QByteArray, std::function<Response(const Request &)>> FRoutes;
   QList<Request> FRequests;
+  QList<Delivery> FDeliveries;
   QHash<QTcpSocket *, QByteArray> FBuffers;
-  QList<QPair<QTcpSocket *, Response>> FHeld;
+  QList<HeldAnswer> FHeld;
 };

@@ -1,33 +1,40 @@
 #pragma once
 
-#include <QSignalSpy>
-
-#include <functional>
+#include <QList>
+#include <QObject>
 
 class QString;
+class QWebEnginePage;
 class TBrowserControl;
 
-// Sees the end of a load from its construction on: construct it, start the load, then wait. The
-// signal is whatever reports a load's end (TBrowserControl::OnLoadEnd,
-// QWebEnginePage::loadFinished).
-class LoadWatch {
+// The one sense in which a page counts as loaded in these tests: since the watch began, the main
+// frame has started a load and ended it, and started none after that end. A load's end alone
+// proves nothing: a load begun before the watch may end after the next one was asked for.
+// Construct the watch, start the load, then wait.
+class LoadWatch : public QObject {
 public:
-  static constexpr int DefaultTimeout = 20000;
+  static constexpr int DefaultTimeout = 30000;
 
-  template <typename Signal>
-  LoadWatch(const typename QtPrivate::FunctionPointer<Signal>::Object *sender, Signal loadEnd)
-      : FEnds(sender, loadEnd) {}
+  explicit LoadWatch(TBrowserControl *control);
+  explicit LoadWatch(QWebEnginePage *page);
 
-  // Waits until a load has ended since construction and ready() holds as well; false when that
-  // did not happen within timeout milliseconds.
-  bool Wait(int timeout = DefaultTimeout, const std::function<bool()> &ready = {});
-  // The signal's arguments at the latest load end; only after Wait answered true.
-  QList<QVariant> LastEnd() const { return FEnds.last(); }
+  bool Loaded() const;
+  // Waits until loaded; false when that did not happen within timeout milliseconds.
+  bool Wait(int timeout = DefaultTimeout);
+  // Whether the latest load ended in success. A browser control does not say: its loads count as
+  // successful.
+  bool Succeeded() const { return FSucceeded; }
 
 private:
-  QSignalSpy FEnds;
+  enum class Event { Start, End };
+
+  void Started();
+  void Ended(bool success);
+
+  QList<Event> FEvents;
+  bool FSucceeded = true;
 };
 
 // Loads url into control and waits as LoadWatch::Wait does.
 bool LoadAndWait(TBrowserControl &control, const QString &url,
-                 int timeout = LoadWatch::DefaultTimeout, const std::function<bool()> &ready = {});
+                 int timeout = LoadWatch::DefaultTimeout);

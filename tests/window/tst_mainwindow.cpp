@@ -1,5 +1,6 @@
 #include "platform/browser/browsercontrol.h"
 #include "tests/support/e2emain.h"
+#include "tests/support/windowfixture.h"
 #include "window/action.h"
 #include "window/actionlist.h"
 #include "window/mainform.h"
@@ -17,16 +18,18 @@ class TestMainWindow : public QObject {
   Q_OBJECT
 
 private slots:
-  void init() {
-    FForm = std::make_unique<TMainForm>();
-    FForm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FForm.get()));
+  void init() { QVERIFY(FWindow.Open()); }
+  void cleanup() { FWindow.Close(); }
+
+  // Caption and address box until the first page gives its own, as the shown window's has.
+  void aNewWindowIsCaptionedAndAddressedAsDefined() {
+    const TMainForm form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quillmere"));
+    QCOMPARE(form.edAddress->text(), QStringLiteral(QUILLMERE_SERVICE_HOST));
   }
-  void cleanup() { FForm.reset(); }
 
   void layoutFollowsTheDefinition() {
-    TMainForm &form = *FForm;
-    QCOMPARE(form.windowTitle(), QStringLiteral("Quillmere"));
+    TMainForm &form = *FWindow.Form();
     QVERIFY(form.windowState() & Qt::WindowMaximized);
     const QList<TSpeedButton *> buttons = {form.BackButton, form.ForwardButton, form.HomeButton,
                                            form.ReloadButton};
@@ -37,7 +40,6 @@ private slots:
       QVERIFY(buttons[i]->isVisible());
     }
     QVERIFY(!form.edAddress->isVisible());
-    QCOMPARE(form.edAddress->text(), QStringLiteral(QUILLMERE_SERVICE_HOST));
     QVERIFY(!form.GoButton->isVisible());
     QVERIFY(!form.debug->isVisible());
     QVERIFY(!form.DevToolsSplitter->handle(1)->isVisible());
@@ -53,7 +55,7 @@ private slots:
   }
 
   void toolbarAndStatusBarKeepTheirHeightsOnResize() {
-    TMainForm &form = *FForm;
+    TMainForm &form = *FWindow.Form();
     form.setWindowState(Qt::WindowNoState);
     for (const QSize size : {QSize(864, 672), QSize(1200, 800), QSize(500, 400)}) {
       form.resize(size);
@@ -72,7 +74,7 @@ private slots:
   }
 
   void actionsAreListedInOrderWithTheirCaptionsAndStates() {
-    TMainForm &form = *FForm;
+    TMainForm &form = *FWindow.Form();
     const QList<TAction *> actions = form.ActionList->Actions();
     const QList<TAction *> expected = {form.actPrev,       form.actNext,          form.actHome,
                                        form.actReload,     form.actGoTo,          form.actGetSource,
@@ -112,7 +114,7 @@ private slots:
   }
 
   void ctrlQDoesNothingWhileTheWindowListsF12() {
-    TMainForm &form = *FForm;
+    TMainForm &form = *FWindow.Form();
     QSignalSpy exits(form.ExitItem, &QAction::triggered);
     QSignalSpy devTools(form.actDevTool, &QAction::triggered);
     form.activateWindow();
@@ -141,12 +143,12 @@ private slots:
   }
 
   void exitClosesTheWindow() {
-    FForm->ExitItem->trigger();
-    QTRY_VERIFY(!FForm->isVisible());
+    FWindow->ExitItem->trigger();
+    QTRY_VERIFY(!FWindow->isVisible());
   }
 
 private:
-  std::unique_ptr<TMainForm> FForm;
+  WindowFixture FWindow;
 };
 
 QUILLMERE_E2E_TEST_MAIN(TestMainWindow)

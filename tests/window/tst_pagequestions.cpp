@@ -1,8 +1,10 @@
 #include "platform/browser/browsercontrol.h"
 #include "startup/runtimestartup.h"
-#include "tests/navigation/navigationfixture.h"
+#include "tests/support/dialogdriver.h"
+#include "tests/support/enginepulse.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/programrun.h"
+#include "tests/support/windowfixture.h"
 #include "tests/support/x11windows.h"
 #include "window/signindialog.h"
 #include "window/statusbar.h"
@@ -11,13 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWebEnginePage>
 
-#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -28,7 +28,8 @@ QByteArray BasicCredentials(const QString &user, const QString &password) {
   return "Basic " + (user + u':' + password).toUtf8().toBase64();
 }
 
-// A page behind Basic authentication: it opens for user / pässwörd only.
+// A page behind Basic authentication: it opens for user / pässwörd only. The server's refusal is
+// a page whose title beats ("Refused 1", "Refused 2", ...).
 TestHttpServer::Response Protected(const TestHttpServer::Request &request,
                                    const QByteArray &challengeHeader,
                                    const QByteArray &credentialsHeader, int refusal) {
@@ -40,43 +41,16 @@ TestHttpServer::Response Protected(const TestHttpServer::Request &request,
   }
   response.status = refusal;
   response.headers.append({challengeHeader, "Basic realm=\"svc\""});
-  response.body = "<title>Refused</title>The server's own refusal";
+  response.body = "<title>Refused</title>The server's own refusal<script>" +
+                  BeatingTitleScript("Refused") + "</script>";
   return response;
 }
 
-// What a sign-in dialog showed, and what the test did with it.
+// What a sign-in dialog showed, and what the engine did while it was open.
 struct SignInSeen {
   QString prompt;
   QLineEdit::EchoMode passwordEcho;
-};
-
-// Acts on each sign-in dialog as it shows. The dialog runs its own event loop, so the test acts
-// from a timer inside that loop.
-class SignInDriver : public QObject {
-public:
-  using Act = std::function<void(TSignInDialog *dialog, int index)>;
-
-  explicit SignInDriver(Act act) : FAct(std::move(act)) {
-    connect(&FTimer, &QTimer::timeout, this, &SignInDriver::Poll);
-    FTimer.start(20);
-  }
-
-  const std::vector<SignInSeen> &Seen() const { return FSeen; }
-
-private:
-  void Poll() {
-    auto *dialog = qobject_cast<TSignInDialog *>(QApplication::activeModalWidget());
-    if (!dialog || dialog == FHandled || !dialog->isVisible())
-      return;
-    FHandled = dialog;
-    FSeen.push_back({dialog->lblPrompt->text(), dialog->edPassword->echoMode()});
-    FAct(dialog, static_cast<int>(FSeen.size()));
-  }
-
-  Act FAct;
-  QTimer FTimer;
-  QPointer<TSignInDialog> FHandled;
-  std::vector<SignInSeen> FSeen;
+  EnginePulse pulse;
 };
 
 // Types text key by key. QTest::keyClicks knows ASCII only; Qt's key codes for Latin-1 letters
@@ -111,9 +85,18 @@ void Dismiss(QDialog *dialog, Dismissal how, QAbstractButton *cancel) {
 
 enum class Answer { Allow, Deny, EscapeKey, Close };
 
+// The button of box that reads text; null when there is none.
+QAbstractButton *ButtonOf(const QMessageBox *box, const QString &text) {
+  const QList<QAbstractButton *> buttons = box->buttons();
+  const auto button =
+      std::find_if(buttons.begin(), buttons.end(),
+                   [&](const QAbstractButton *each) { return each->text() == text; });
+  return button == buttons.end() ? nullptr : *button;
+}
+
 } // namespace
 
-class TestPageQuestions : public NavigationFixture {
+class TestPageQuestions : public QObject {
   Q_OBJECT
 public:
   explicit TestPageQuestions(TestHttpServer *proxy) : FProxy(proxy) {}
@@ -127,15 +110,16 @@ private:
   }
 
   QList<QMessageBox *> VisibleQuestions() const {
-    QList<QMessageBox *> boxes = FForm->findChildren<QMessageBox *>();
+    QList<QMessageBox *> boxes = FWindow->findChildren<QMessageBox *>();
     boxes.removeIf([](const QMessageBox *box) { return !box->isVisible(); });
     return boxes;
   }
 
-  // Runs script, which ends by setting the page title, and waits for that title.
-  void RunAndWaitForTitle(const QString &script, const QString &expected) {
-    MainPage()->runJavaScript(QStringLiteral("document.title = 'waiting';") + script);
-    QTRY_COMPARE_WITH_TIMEOUT(MainPage()->title(), expected, 20000);
+  // Runs script, which ends by setting the page title, and waits for that title; false when it
+  // did not come.
+  bool RunAndWaitForTitle(const QString &script, const QString &expected) {
+    FWindow.MainPage()->runJavaScript(QStringLiteral("document.title = 'waiting';") + script);
+    return QTest::qWaitFor([&] { return FWindow.MainPage()->title() == expected; }, Timeout);
   }
 
   // The Authorization header of each request for path, in order ("" for none).
@@ -147,36 +131,76 @@ private:
     return sent;
   }
 
+  // Acts on each sign-in dialog as it shows, after noting what it shows and whether the engine
+  // goes on while it is open.
+  DialogDriver<TSignInDialog> SignInDriver(std::vector<SignInSeen> &seen,
+                                           std::function<void(TSignInDialog *, int)> act) {
+    return DialogDriver<TSignInDialog>([this, &seen, act](TSignInDialog *dialog, int number) {
+      seen.push_back(
+          {dialog->lblPrompt->text(), dialog->edPassword->echoMode(), TakePulse(FWindow->crm)});
+      act(dialog, number);
+    });
+  }
+
+  // The page the server refused shows, beating, after its one request without credentials: the
+  // window then shows the refusal by itself and sends nothing more. A request that the page
+  // sends after the sign-in was dismissed comes after any retry the window could have asked for.
+  QString SettledOnTheRefusal(const QString &host) {
+    if (!QTest::qWaitFor([this] { return FWindow.MainPage()->title().startsWith("Refused "); },
+                         Timeout))
+      return QStringLiteral("no refusal shown: ") + FWindow.MainPage()->title();
+    FWindow.MainPage()->runJavaScript(QStringLiteral("fetch('/page?after')"));
+    if (!QTest::qWaitFor([this] { return FServer->RequestCount("/page") == 1; }, Timeout))
+      return QStringLiteral("the page's request after the dismissal never came");
+    if (FWindow->Loading() || FWindow.MainPage()->url() != QUrl(Address(host, "/protected")))
+      return QStringLiteral("the window went on to ") + FWindow.MainPage()->url().toString();
+    return QString();
+  }
+
+  static constexpr int Timeout = 30000;
   TestHttpServer *FProxy;
+  std::unique_ptr<TestHttpServer> FServer;
+  WindowFixture FWindow;
 
 private slots:
   void init() {
-    SetUpWindow();
+    FServer = std::make_unique<TestHttpServer>();
     FServer->Route("/protected", [](const TestHttpServer::Request &request) {
       return Protected(request, "WWW-Authenticate", "authorization", 401);
     });
     TestHttpServer::Response page;
     page.body = "<title>Questions</title>A page that asks";
     FServer->Route("/page", page);
+    QVERIFY(FWindow.Open());
   }
-  void cleanup() { TearDownWindow(); }
+  void cleanup() {
+    FWindow.Close();
+    FServer.reset();
+  }
 
+  // The runtime cannot wait for the person: the server's refusal shows while the dialog is open,
+  // and the engine goes on. The answer makes the page ask again, and the typed credentials go
+  // out with that retry.
   void signInSendsExactlyWhatWasTyped() {
-    SignInDriver driver(
-        [](TSignInDialog *dialog, int) { SignIn(dialog, QStringLiteral("user"), Password); });
-    LoadAndWait(Address(QStringLiteral("signin"), QStringLiteral("/protected")));
-    QTRY_COMPARE_WITH_TIMEOUT(MainPage()->title(), QStringLiteral("Signed in"), 20000);
-    QCOMPARE(driver.Seen().size(), 1u);
-    const SignInSeen &seen = driver.Seen().front();
-    QVERIFY2(seen.prompt.contains(QStringLiteral("signin.localhost:%1").arg(FServer->Port())),
-             qPrintable(seen.prompt));
-    QVERIFY2(seen.prompt.contains(QStringLiteral("\"svc\"")), qPrintable(seen.prompt));
-    QCOMPARE(seen.passwordEcho, QLineEdit::Password);
-    // Asked without credentials, then once more when the answer came (a new request is sent
-    // bare until the server asks), then once with UTF-8 "user:pässwörd".
+    std::vector<SignInSeen> seen;
+    const auto driver = SignInDriver(
+        seen, [](TSignInDialog *dialog, int) { SignIn(dialog, QStringLiteral("user"), Password); });
+    FWindow->crm->Load(Address(QStringLiteral("signin"), QStringLiteral("/protected")));
+    QTRY_COMPARE_WITH_TIMEOUT(FWindow.MainPage()->title(), QStringLiteral("Signed in"), Timeout);
+    QCOMPARE(seen.size(), 1u);
+    QVERIFY2(
+        seen.front().prompt.contains(QStringLiteral("signin.localhost:%1").arg(FServer->Port())),
+        qPrintable(seen.front().prompt));
+    QVERIFY2(seen.front().prompt.contains(QStringLiteral("\"svc\"")),
+             qPrintable(seen.front().prompt));
+    QCOMPARE(seen.front().passwordEcho, QLineEdit::Password);
+    QVERIFY(seen.front().pulse.devToolsAnswered);
+    QVERIFY(seen.front().pulse.pageBeat);
+    // Asked without credentials, then again after the answer, when the retry takes the UTF-8
+    // "user:pässwörd".
     QCOMPARE(CredentialsSentFor("/protected"),
              (QList<QByteArray>{"", "", BasicCredentials(QStringLiteral("user"), Password)}));
-    QVERIFY(!FForm->StatusBar->SimpleText().contains(Password));
+    QVERIFY(!FWindow->StatusBar->SimpleText().contains(Password));
   }
 
   void dismissingTheSignInSendsNothingAndShowsTheRefusal_data() {
@@ -187,25 +211,34 @@ private slots:
   }
   void dismissingTheSignInSendsNothingAndShowsTheRefusal() {
     QFETCH(Dismissal, how);
-    SignInDriver driver(
-        [how](TSignInDialog *dialog, int) { Dismiss(dialog, how, dialog->btnCancel); });
-    LoadAndWait(Address(QString::fromLatin1(QTest::currentDataTag()).toLower(),
-                        QStringLiteral("/protected")));
-    QCOMPARE(MainPage()->title(), QStringLiteral("Refused"));
-    QCOMPARE(driver.Seen().size(), 1u);
-    // The load has ended: the runtime has given up, and sent nothing more.
+    std::vector<SignInSeen> seen;
+    const auto driver = SignInDriver(
+        seen, [how](TSignInDialog *dialog, int) { Dismiss(dialog, how, dialog->btnCancel); });
+    const QString host = QString::fromLatin1(QTest::currentDataTag()).toLower();
+    FWindow->crm->Load(Address(host, QStringLiteral("/protected")));
+    QTRY_COMPARE_WITH_TIMEOUT(seen.size(), 1u, Timeout);
+    QVERIFY(seen.front().pulse.devToolsAnswered);
+    QVERIFY(seen.front().pulse.pageBeat);
+    const QString settled = SettledOnTheRefusal(host);
+    QVERIFY2(settled.isEmpty(), qPrintable(settled));
+    QCOMPARE(driver.Count(), 1);
     QCOMPARE(CredentialsSentFor("/protected"), QList<QByteArray>{""});
     for (const TestHttpServer::Request &request : FServer->Requests())
       QVERIFY2(!request.headers.contains("authorization"), request.target.constData());
   }
 
+  // One retry per answer: the wrong password is refused, the person is asked once more, and the
+  // right one opens the page; no request goes out that no answer asked for.
   void aWrongPasswordAsksAgain() {
-    SignInDriver driver([](TSignInDialog *dialog, int index) {
-      SignIn(dialog, QStringLiteral("user"), index == 1 ? QStringLiteral("wrong") : Password);
+    std::vector<SignInSeen> seen;
+    const auto driver = SignInDriver(seen, [](TSignInDialog *dialog, int number) {
+      SignIn(dialog, QStringLiteral("user"), number == 1 ? QStringLiteral("wrong") : Password);
     });
-    LoadAndWait(Address(QStringLiteral("wrong"), QStringLiteral("/protected")));
-    QTRY_COMPARE_WITH_TIMEOUT(MainPage()->title(), QStringLiteral("Signed in"), 20000);
-    QCOMPARE(driver.Seen().size(), 2u);
+    FWindow->crm->Load(Address(QStringLiteral("wrong"), QStringLiteral("/protected")));
+    QTRY_COMPARE_WITH_TIMEOUT(FWindow.MainPage()->title(), QStringLiteral("Signed in"), Timeout);
+    QCOMPARE(seen.size(), 2u);
+    for (const SignInSeen &each : seen)
+      QVERIFY(each.pulse.devToolsAnswered && each.pulse.pageBeat);
     QCOMPARE(CredentialsSentFor("/protected"),
              (QList<QByteArray>{"", "", BasicCredentials(QStringLiteral("user"), "wrong"), "",
                                 BasicCredentials(QStringLiteral("user"), Password)}));
@@ -215,13 +248,14 @@ private slots:
     FProxy->Route("http://through.proxy/page", [](const TestHttpServer::Request &request) {
       return Protected(request, "Proxy-Authenticate", "proxy-authorization", 407);
     });
-    SignInDriver driver(
-        [](TSignInDialog *dialog, int) { SignIn(dialog, QStringLiteral("user"), Password); });
-    LoadAndWait(QStringLiteral("http://through.proxy/page"));
-    QTRY_COMPARE_WITH_TIMEOUT(MainPage()->title(), QStringLiteral("Signed in"), 20000);
-    QCOMPARE(driver.Seen().size(), 1u);
-    QVERIFY2(driver.Seen().front().prompt.contains(QStringLiteral("proxy 127.0.0.1")),
-             qPrintable(driver.Seen().front().prompt));
+    std::vector<SignInSeen> seen;
+    const auto driver = SignInDriver(
+        seen, [](TSignInDialog *dialog, int) { SignIn(dialog, QStringLiteral("user"), Password); });
+    FWindow->crm->Load(QStringLiteral("http://through.proxy/page"));
+    QTRY_COMPARE_WITH_TIMEOUT(FWindow.MainPage()->title(), QStringLiteral("Signed in"), Timeout);
+    QCOMPARE(seen.size(), 1u);
+    QVERIFY2(seen.front().prompt.contains(QStringLiteral("proxy 127.0.0.1")),
+             qPrintable(seen.front().prompt));
     QList<QByteArray> sent;
     for (const TestHttpServer::Request &request : FProxy->Requests())
       if (request.target == "http://through.proxy/page")
@@ -273,26 +307,24 @@ private slots:
     QFETCH(Answer, answer);
     QFETCH(QString, expected);
     const QString host = QLatin1String(QTest::currentDataTag());
-    LoadAndWait(Address(host, QStringLiteral("/page")));
-    MainPage()->runJavaScript(QStringLiteral("document.title = 'waiting';") + script);
+    QVERIFY(FWindow.Load(Address(host, QStringLiteral("/page"))));
+    FWindow.MainPage()->runJavaScript(QStringLiteral("document.title = 'waiting';") + script);
     QTRY_COMPARE_WITH_TIMEOUT(VisibleQuestions().size(), 1, 20000);
     QMessageBox *box = VisibleQuestions().constFirst();
     QCOMPARE(
         box->text(),
         QStringLiteral("%1.localhost:%2 wants to %3.").arg(host).arg(FServer->Port()).arg(words));
     QCOMPARE(box->defaultButton()->text(), QStringLiteral("Deny"));
-    QCOMPARE(MainPage()->title(), QStringLiteral("waiting"));
-    const auto button = [box](const QString &text) {
-      const QList<QAbstractButton *> buttons = box->buttons();
-      return *std::find_if(buttons.begin(), buttons.end(),
-                           [&](QAbstractButton *b) { return b->text() == text; });
-    };
+    QCOMPARE(FWindow.MainPage()->title(), QStringLiteral("waiting"));
+    QAbstractButton *allow = ButtonOf(box, QStringLiteral("Allow"));
+    QAbstractButton *deny = ButtonOf(box, QStringLiteral("Deny"));
+    QVERIFY(allow && deny);
     switch (answer) {
     case Answer::Allow:
-      QTest::mouseClick(button(QStringLiteral("Allow")), Qt::LeftButton);
+      QTest::mouseClick(allow, Qt::LeftButton);
       break;
     case Answer::Deny:
-      QTest::mouseClick(button(QStringLiteral("Deny")), Qt::LeftButton);
+      QTest::mouseClick(deny, Qt::LeftButton);
       break;
     case Answer::EscapeKey:
       QTest::keyClick(box, Qt::Key_Escape);
@@ -301,16 +333,16 @@ private slots:
       box->close();
       break;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(MainPage()->title(), expected, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(FWindow.MainPage()->title(), expected, 20000);
     // Asked again, the page has its answer without a new question: had one been asked, the
     // page would still wait for it.
-    RunAndWaitForTitle(script, expected);
+    QVERIFY(RunAndWaitForTitle(script, expected));
     QVERIFY(VisibleQuestions().isEmpty());
   }
 
   void grantedNotificationsShowInTheStatusBar() {
-    LoadAndWait(Address(QStringLiteral("notifier"), QStringLiteral("/page")));
-    MainPage()->runJavaScript(
+    QVERIFY(FWindow.Load(Address(QStringLiteral("notifier"), QStringLiteral("/page"))));
+    FWindow.MainPage()->runJavaScript(
         QStringLiteral("Notification.requestPermission().then(r => { document.title = r;"
                        " if (r == 'granted') new Notification('Mail', {body: 'Two new messages'})"
                        ".onshow = () => document.title = 'shown'; });"));
@@ -318,18 +350,18 @@ private slots:
     QAbstractButton *allow = VisibleQuestions().constFirst()->buttons().constFirst();
     QCOMPARE(allow->text(), QStringLiteral("Allow"));
     QTest::mouseClick(allow, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(MainPage()->title(), QStringLiteral("shown"), 20000);
-    QCOMPARE(FForm->StatusBar->SimpleText(),
+    QTRY_COMPARE_WITH_TIMEOUT(FWindow.MainPage()->title(), QStringLiteral("shown"), 20000);
+    QCOMPARE(FWindow->StatusBar->SimpleText(),
              QStringLiteral("notifier.localhost:%1: Mail Two new messages").arg(FServer->Port()));
   }
 
   void requestsWhileTheWindowIsClosedAreDeniedAtOnce() {
-    LoadAndWait(Address(QStringLiteral("closed"), QStringLiteral("/page")));
-    FForm->close();
-    QVERIFY(!FForm->isVisible());
-    RunAndWaitForTitle(
+    QVERIFY(FWindow.Load(Address(QStringLiteral("closed"), QStringLiteral("/page"))));
+    FWindow->close();
+    QVERIFY(!FWindow->isVisible());
+    QVERIFY(RunAndWaitForTitle(
         QStringLiteral("Notification.requestPermission().then(r => document.title = r);"),
-        QStringLiteral("denied"));
+        QStringLiteral("denied")));
     QVERIFY(VisibleQuestions().isEmpty());
   }
 

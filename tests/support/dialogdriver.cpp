@@ -1,0 +1,23 @@
+#include "tests/support/dialogdriver.h"
+
+#include <QApplication>
+#include <QWidget>
+
+ModalDialogWatch::ModalDialogWatch(const QMetaObject &dialogClass, Act act,
+                                   std::function<bool()> ready)
+    : FDialogClass(dialogClass), FAct(std::move(act)), FReady(std::move(ready)) {
+  connect(&FTimer, &QTimer::timeout, this, &ModalDialogWatch::Look);
+  FTimer.start(20);
+}
+
+void ModalDialogWatch::Look() {
+  QWidget *dialog = QApplication::activeModalWidget();
+  if (!dialog || dialog == FLast || !dialog->isVisible() ||
+      !dialog->metaObject()->inherits(&FDialogClass) || !FReady())
+    return;
+  FLast = dialog;
+  // The act may wait for the engine; no second look meanwhile.
+  FTimer.stop();
+  FAct(dialog, ++FCount);
+  FTimer.start();
+}
