@@ -1,7 +1,7 @@
 #include "tests/allowedhosts/handoverfixture.h"
 #include "tests/support/e2emain.h"
-#include <QLineEdit>
 
+#include <QLineEdit>
 #include <QWebEnginePage>
 
 // Built without a list of allowed hosts, and every host name resolving to the test server.

@@ -4,8 +4,8 @@
 #include "window/action.h"
 #include "window/actionlist.h"
 #include "window/statusbar.h"
-#include <QLineEdit>
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QWebEnginePage>
 

@@ -204,7 +204,7 @@ private slots:
     const TBrowserDecoys decoys;
     QSignalSpy chromeFinished(&form, &TMainForm::ChromeDevToolFinished);
     QSignalSpy created(form.crm, &TBrowserControl::OnAfterCreated);
-    QSignalSpy addresses(form.crm, &TBrowserControl::OnAddressChange);
+    QSignalSpy failures(form.crm, &TBrowserControl::OnLoadError);
     for (TAction *action :
          {form.actGetSource, form.actGetText, form.actExecuteJS, form.actZoomIn, form.actZoomOut,
           form.actZoomReset, form.actPrint, form.actFileScheme, form.actChromeDevTool})
@@ -217,10 +217,11 @@ private slots:
     form.actDoc->trigger();
     QVERIFY(markerLoad.Wait(Timeout));
     QCOMPARE(created.size(), 1);
-    QStringList addressesSeen;
-    for (const QList<QVariant> &change : std::as_const(addresses))
-      addressesSeen.append(change.at(2).toString());
-    QCOMPARE(addressesSeen, QStringList{"https://doc.qt.io/qt-6/qtwebengine-index.html"});
+    // The help link is the first and only address the new browser tried (no name resolves here).
+    QStringList addressesTried;
+    for (const QList<QVariant> &failure : std::as_const(failures))
+      addressesTried.append(failure.at(4).toString());
+    QCOMPARE(addressesTried, QStringList{"https://doc.qt.io/qt-6/qtwebengine-index.html"});
     QCOMPARE(1.0 + form.crm->Browser()->GetHost()->GetZoomLevel(), 1.0);
     QCOMPARE(decoys.Running(), QStringList());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);

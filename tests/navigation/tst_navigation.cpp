@@ -8,8 +8,8 @@
 #include "window/actionlist.h"
 #include "window/speedbutton.h"
 #include "window/statusbar.h"
-#include <QLineEdit>
 
+#include <QLineEdit>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTimer>

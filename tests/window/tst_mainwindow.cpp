@@ -7,12 +7,12 @@
 #include "window/panel.h"
 #include "window/speedbutton.h"
 #include "window/statusbar.h"
-#include <QLineEdit>
-#include <QSplitter>
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QSplitter>
 
 class TestMainWindow : public QObject {
   Q_OBJECT
@@ -47,7 +47,9 @@ private slots:
              QStringLiteral("http://" QUILLMERE_SERVICE_HOST "/login.aspx"));
     QCOMPARE(form.debug->DefaultUrl(), QStringLiteral("about:blank"));
     QVERIFY(form.StatusBar->isSizeGripEnabled());
-    QCOMPARE(form.StatusBar->SimpleText(), QString());
+    // The service's host does not resolve here: the status bar says so, and nothing else.
+    QVERIFY2(form.StatusBar->SimpleText().startsWith("Cannot reach " QUILLMERE_SERVICE_HOST ": "),
+             qPrintable(form.StatusBar->SimpleText()));
     QVERIFY(!form.MainMenu->isVisible());
     QVERIFY(form.menuWidget() != form.MainMenu);
     QVERIFY(!form.Loading());
