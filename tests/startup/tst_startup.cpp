@@ -194,7 +194,6 @@ private slots:
   }
   void terminationSignalsCloseTheWindow() {
     QFETCH(int, signal);
-    FServer->Route("/login.aspx", LoginPage());
     ProgramRun run;
     run.Start(ProgramRun::Environment(FServer->Port()));
     QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
