@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Measures the local scheme against Debian's Chromium showing the same work through file://, side
 // by side in one run, and prints each figure with its ratio ours / Chromium. Run from the build
 // directory: xvfb-run -a ./bench/bench_localscheme [entries...]

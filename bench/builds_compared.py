@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Two builds of Quillmere side by side, in alternating runs: start-up to the first page's load
 event, and a local:// listing of ENTRIES empty files, from the navigation's start (through the
 DevTools port) until the page holds every row. Run under a display (xvfb-run). Prints medians and

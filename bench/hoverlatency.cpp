@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Latency from a real mouse movement over a large page to the browser-side report of the
 // element under the mouse: 1,000 hovers over 10,000 elements nested 100 deep. Debian's Chromium
 // does the same work side by side: the same page in headless mode, mouse moves in and reports

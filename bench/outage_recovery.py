@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """How soon the window comes back after an outage: Quillmere starts while its service's port is
 closed, the service starts at a random moment some seconds later, and the time from then until
 the login page's load event is measured, against the retry schedule's promise (the retry in

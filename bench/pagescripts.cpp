@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The work of pages under this program's page scripts against the same pages without them, side
 // by side in one run, and in Debian's Chromium: the removal of 100,000 divs, 1,000 frames without
 // src added and removed, and React 18 rendering, replacing and clearing a table of 10,000 rows.

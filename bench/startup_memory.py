@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Start-up time to the first page's load event, and total memory (PSS summed over the browser
 process and all its sub-processes) two seconds later: Quillmere against Debian's Chromium in app
 mode, on the same small page from 127.0.0.1, in alternating runs. Run under a display

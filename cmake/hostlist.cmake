@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks the build setting named setting: host names separated by ";", where an entry with a
 # leading dot stands for that domain and every host below it. A mistyped entry stops the configure
 # step with a message that names it. Sets definition_variable to the entries separated by ","

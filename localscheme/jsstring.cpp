@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "localscheme/jsstring.h"
 
 QString EscapeJsString(const QString &text) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "localscheme/listing.h"
 
 #include "localscheme/jsstring.h"

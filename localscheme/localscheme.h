@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The local file scheme: URL mapping and decoding, the listing page and its entries, and the

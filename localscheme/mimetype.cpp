@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "localscheme/mimetype.h"
 
 #include <QMimeDatabase>

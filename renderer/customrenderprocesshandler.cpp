@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "renderer/customrenderprocesshandler.h"
 
 #include "renderer/testextension.h"

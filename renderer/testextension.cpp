@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "renderer/testextension.h"
 
 QString TTestExtension::hello() { return QStringLiteral("Hello from Quarrow"); }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures this checkout's build against another revision's (default: the commit before HEAD),
 # side by side in one run: start-up and a listing of 10,000 files. The other revision builds in
 # build-baseline/ from a temporary work tree. Debian's own python3 runs it, with python3-websocket.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures and builds Quillmere (warnings are errors): into build/, or into the directory given
 # as the first argument with -B. Further arguments are build settings, and --target lists.
 set -euo pipefail

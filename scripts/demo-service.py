@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """A stand-in for the web service on 127.0.0.1: its login page, for trying Quillmere locally.
 
 Writes the port it listens on to DIR/port, and touches DIR/ready when a browser reports that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package quillmere_<version>_<arch>.deb into build-package/. Arguments are
 # build settings for CMake, for example -DQUILLMERE_SERVICE_HOST=portal.example.org; each run
 # starts from the defaults, so a setting left out is not kept from an earlier run. The package

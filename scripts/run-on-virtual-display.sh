@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs Quillmere on the current (virtual) display, saves a screenshot once the first page has
 # loaded, and keeps running until interrupted.
 set -euo pipefail

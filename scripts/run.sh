@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs Quillmere. While the service host is the built-in
 # placeholder, a local stand-in serves its login page. Without a display, Quillmere runs on a
 # virtual one and a screenshot is saved once the first page has loaded.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # CI: builds the Debian package, installs it, runs the installed /usr/bin/quillmere on a virtual
 # display until the stand-in service's login page has loaded, and removes the package again.
 # Arguments are build settings, passed to scripts/package.sh.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test under a virtual display: first the default
 # build's, then those of a build with the deployment settings (no DevTools port, a list of allowed
 # hosts, a list of hosts that get the person's Kerberos ticket), which builds only the program and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "startup/applicationerror.h"
 #include "startup/runtimestartup.h"
 #include "startup/terminationsignals.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "startup/runtimestartup.h"
 
 #include "localscheme/localscheme.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Registers the "local" scheme and starts the embedded runtime with the program's settings.

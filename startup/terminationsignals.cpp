@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "startup/terminationsignals.h"
 
 #include <QSocketNotifier>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the configure step of the source tree SOURCE_DIR in WORK_DIR with lists of hosts in the
 # build settings that take them: each malformed list must stop it with a message that names the
 # setting and the bad entry, and well-formed lists must pass. Run with cmake -P.

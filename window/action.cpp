@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/action.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The hosts the main window may show (see window/allowedhosts.h). A deployer's list is checked
 # here, so that a mistyped entry stops the build instead of sending the service's own pages to
 # another browser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/downloadfailure.h"
 
 #include "platform/callbacks/downloaditem.h"

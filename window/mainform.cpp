@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/mainform.h"
 
 #include "platform/browser/browsercontrol.h"

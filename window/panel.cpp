@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/panel.h"
 
 TPanel::TPanel(int designWidth, int height, QWidget *parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/programpage.h"
 
 QString ProgramPage(const QString &heading, const QString &address, const QStringList &paragraphs,

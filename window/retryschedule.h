@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // When to try a failed load again: after 2, 4, 8 ... seconds, at most a minute, each delay

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/signindialog.h"
 
 #include <QDialogButtonBox>

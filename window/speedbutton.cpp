@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/speedbutton.h"
 
 #include "window/action.h"

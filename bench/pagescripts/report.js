@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sends the page's figures, in milliseconds, to the server that serves the benchmark.
 function Report(figures) {
   const query = Object.entries(figures)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/browser/browserhost.h"
 
 #include "platform/devtools/devtoolstargetlookup.h"

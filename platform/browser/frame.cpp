@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/browser/frame.h"
 
 #include "platform/scheme/generatedpages.h"

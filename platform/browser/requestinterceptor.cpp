@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/browser/requestinterceptor.h"
 
 #include "platform/callbacks/request.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/browser/terminationwatch.h"
 
 #include <QFile>

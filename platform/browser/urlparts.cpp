@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/browser/urlparts.h"
 
 #include <QUrl>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/browser/webpage.h"
 
 #include "platform/renderbridge/renderprocess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/callbacks/authcallback.h"
 
 #include <QAuthenticator>

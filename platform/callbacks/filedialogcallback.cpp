@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/callbacks/filedialogcallback.h"
 
 class IFileDialogCallback::TQuestion {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/callbacks/request.h"
 
 #include <QWebEngineUrlRequestInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/devtools/devtoolstargetlookup.h"
 
 #include "platform/devtools/devtoolsclient.h"

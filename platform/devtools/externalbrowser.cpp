@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/devtools/externalbrowser.h"
 
 #include <QFileInfo>

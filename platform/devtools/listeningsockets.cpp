@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/devtools/listeningsockets.h"
 
 #include <QFile>

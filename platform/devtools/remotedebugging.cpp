@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/devtools/remotedebugging.h"
 
 #include "platform/devtools/listeningsockets.h"

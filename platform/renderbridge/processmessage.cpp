@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/renderbridge/processmessage.h"
 
 QString IListValue::GetString(int index) const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/renderbridge/renderprocess.h"
 
 #include "platform/renderbridge/processmessagechannel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/runtime/negotiatehosts.h"
 
 #include "platform/browser/hostname.h"

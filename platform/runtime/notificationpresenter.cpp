@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/runtime/notificationpresenter.h"
 
 #include "platform/runtime/runtime.h"

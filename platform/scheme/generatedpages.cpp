@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/scheme/generatedpages.h"
 
 #include "platform/runtime/runtime.h"

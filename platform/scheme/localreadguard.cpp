@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/scheme/localreadguard.h"
 
 #include <QWebEngineUrlRequestInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/scheme/resourcedevice.h"
 
 #include "platform/scheme/resourcehandler.h"

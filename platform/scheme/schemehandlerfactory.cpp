@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/scheme/schemehandlerfactory.h"
 
 #include "platform/runtime/runtime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // In the program's own world of each document. The runtime runs the program's scripts in each
 // document it loads, but never in the first, empty document of a frame without src, and in a
 // frame loading about:blank only after the page's scripts could reach it. The engine fires such a

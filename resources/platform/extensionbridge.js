@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Defines the program's native extensions as globals in the page's own world, and nothing else:
 // the page keeps its built-ins as the engine made them.
 (extensions) => {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The render end of the page's process-message channel, in the main frame, in a script world of
 // its own: page scripts can neither see nor call anything defined here.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The render side of TCustomRenderProcessHandler, in the main frame: on "visitdom" it hooks the
 // document, and from then on reports each element the mouse moves onto to the browser process as
 // a "mouseover" message that carries the element's path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/allowedhosts/handoverfixture.h"
 
 #include "platform/browser/browsercontrol.h"

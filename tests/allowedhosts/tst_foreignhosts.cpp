@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/browser/browsercontrol.h"
 #include "tests/allowedhosts/handoverfixture.h"
 #include "tests/support/e2emain.h"

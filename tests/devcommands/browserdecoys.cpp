@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/devcommands/browserdecoys.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/devcommands/inspectablepage.h"
 
 void RouteInspectablePage(TestHttpServer &server, const QByteArray &path,

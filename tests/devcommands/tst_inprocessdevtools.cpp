@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program without a DevTools port of its own: built without remote debugging, or started
 // while another program holds 127.0.0.1:9000 (QUILLMERE_TEST_PORT_HOLDER: "listener", a plain
 // socket of this test that lists a target of its own; "program", another Quillmere).

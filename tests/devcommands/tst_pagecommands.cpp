@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/browser/browser.h"
 #include "platform/browser/browsercontrol.h"
 #include "tests/devcommands/browserdecoys.h"

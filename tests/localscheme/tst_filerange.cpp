@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "localscheme/filescheme.h"
 #include "platform/scheme/resourcedevice.h"
 

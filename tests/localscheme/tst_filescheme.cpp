@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "localscheme/localscheme.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "window/loadfailurepage.h"
 #include "window/retryschedule.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/renderer/browserfixture.h"
 
 #include "platform/browser/browser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/renderer/hoverpage.h"
 
 namespace HoverPage {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A web server on 127.0.0.1 that signs people in with their Kerberos ticket (SPNEGO).
 
 Paths under /negotiate ask for a ticket only; paths under /either also offer a password

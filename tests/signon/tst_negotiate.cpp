@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/signon/kerberosrealm.h"
 #include "tests/signon/negotiateserver.h"
 #include "tests/support/e2emain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A build that serves no DevTools: whatever remote-debugging setting the program is given, nothing
 // of it listens on any port, and it says on standard error what it dropped.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/devtools/listeningsockets.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/programrun.h"

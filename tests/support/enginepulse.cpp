@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/enginepulse.h"
 
 #include "platform/browser/browsercontrol.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/httpserver.h"
 
 #include <QPointer>

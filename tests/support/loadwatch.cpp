@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/loadwatch.h"
 
 #include "platform/browser/browser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/programrun.h"
 
 #include "tests/support/httpserver.h"

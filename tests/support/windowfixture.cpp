@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/windowfixture.h"
 
 #include "platform/browser/browser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/x11windows.h"
 
 #include <xcb/xcb.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/browser/browsercontrol.h"
 #include "startup/runtimestartup.h"
 #include "tests/support/dialogdriver.h"
