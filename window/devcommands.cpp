@@ -106,6 +106,8 @@ void TMainForm::actPrintExecute() {
 }
 
 void TMainForm::actDevToolExecute() {
+  // The pane shows beside the page, not over it.
+  LeaveFullScreen();
   const bool shown = actDevTool->isChecked();
   debug->setVisible(shown);
   IBrowser *browser = crm->Browser();

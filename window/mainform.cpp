@@ -2,8 +2,10 @@
 #include "window/mainform.h"
 
 #include "platform/browser/browsercontrol.h"
+#include "platform/devtools/remotedebugging.h"
 #include "window/action.h"
 #include "window/actionlist.h"
+#include "window/findbar.h"
 #include "window/panel.h"
 #include "window/speedbutton.h"
 #include "window/statusbar.h"
@@ -42,6 +44,8 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
   BindProcessEnd();
   BindLoadFailures();
   BindPageQuestions();
+  BindFindInPage();
+  BindFullScreen();
   resize(DesignWidth, DesignHeight);
   setWindowState(Qt::WindowMaximized);
 }
@@ -112,7 +116,11 @@ void TMainForm::CreateComponents() {
   DevToolsSplitter->setStretchFactor(1, 0);
   DevToolsSplitter->setSizes({DesignHeight, DevToolsHeight});
 
+  FindBar = new TFindBar(client);
+  FindBar->hide();
+
   layout->addWidget(Toolbar);
+  layout->addWidget(FindBar);
   layout->addWidget(DevToolsSplitter, 1);
 
   StatusBar = new TStatusBar(19, this);
@@ -121,7 +129,7 @@ void TMainForm::CreateComponents() {
 }
 
 void TMainForm::CreateMainMenu() {
-  // Defined for completeness but never attached, so its own shortcut (Ctrl+Q) does nothing.
+  // Never attached to the window, so its own shortcut (Ctrl+Q) does nothing.
   MainMenu = new QMenuBar(this);
   MainMenu->hide();
   FileMenu = MainMenu->addMenu(QStringLiteral("&File"));
@@ -133,6 +141,25 @@ void TMainForm::CreateMainMenu() {
                         actFileScheme, actDom, actDevTool, actChromeDevTool});
   HelpMenu = MainMenu->addMenu(QStringLiteral("Help"));
   HelpMenu->addActions({actDoc, actGroup});
+  CreateToolbarMenu();
+}
+
+// The developers of the service get the commands within reach in the builds made for them; the
+// window still shows no menu bar, and the menu's shortcuts stay out of the window's keys.
+void TMainForm::CreateToolbarMenu() {
+  if (RemoteDebugging::State() == TRemoteDebugging::Off)
+    return;
+  ToolbarMenu = new QMenu(this);
+  ToolbarMenu->addMenu(FileMenu);
+  ToolbarMenu->addMenu(TestMenu);
+  ToolbarMenu->addMenu(HelpMenu);
+  Toolbar->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Toolbar, &QWidget::customContextMenuRequested, this, &TMainForm::ToolbarContextMenu);
+}
+
+// Shown without an event loop of its own, so the engine and DevTools go on while it is open.
+void TMainForm::ToolbarContextMenu(const QPoint &pos) {
+  ToolbarMenu->popup(Toolbar->mapToGlobal(pos));
 }
 
 void TMainForm::BindEvents() {

@@ -31,6 +31,7 @@ class QTimer;
 class TAction;
 class TActionList;
 class TBrowserControl;
+class TFindBar;
 class TPanel;
 class TSignInDialog;
 class TSpeedButton;
@@ -80,9 +81,20 @@ public:
   TAction *actFileScheme;
   TAction *actChromeDevTool;
   TAction *actPrint;
+  // A right-click on the toolbar offers the main menu's entries, in builds with remote debugging
+  // (for the service's developers); null in other builds.
+  QMenu *ToolbarMenu = nullptr;
+  // Find in page: the bar below the toolbar, and its keys.
+  TFindBar *FindBar;
+  QAction *actFind;
+  QAction *actFindNext;
+  QAction *actFindPrevious;
+  // Escape, while the page is in full screen.
+  QAction *actExitFullScreen;
 
   bool Loading() const { return FLoading; }
   bool DevToolLoaded() const { return FDevToolLoaded; }
+  bool FullScreen() const { return FFullScreen; }
 
 signals:
   // Debug in Chrome has decided, after any lookup: started tells whether a browser was started.
@@ -92,6 +104,8 @@ private:
   void CreateComponents();
   void CreateActions();
   void CreateMainMenu();
+  void CreateToolbarMenu();
+  void ToolbarContextMenu(const QPoint &pos);
   void BindEvents();
 
   void ExitItemClick();
@@ -170,6 +184,27 @@ private:
   // Reload tries a failed address again, which the history does not hold.
   bool ReloadRetries() const;
 
+  // Find in page.
+  void BindFindInPage();
+  void FocusChangedFind(QWidget *old, QWidget *now);
+  void actFindExecute();
+  void actFindNextExecute();
+  void actFindPreviousExecute();
+  void FindAgain(bool forward);
+  void FindBarTextChanged();
+  void Find(bool forward);
+  void FindBarClosed();
+  void crmFindResult(IBrowser *browser, int count, int activeMatchOrdinal);
+  void crmLoadStartFind(IBrowser *browser, IFrame *frame);
+  void crmLoadEndFind(IBrowser *browser, IFrame *frame, int httpStatusCode);
+
+  // Full screen on the page's request.
+  void BindFullScreen();
+  void crmFullScreenModeChange(IBrowser *browser, bool fullscreen);
+  void LeaveFullScreen();
+  void SetFullScreen(bool fullscreen);
+  void ShowWindowParts();
+
   // Questions a page puts to the person: sign-in and permissions.
   void BindPageQuestions();
   void crmGetAuthCredentials(IBrowser *browser, const QString &originUrl, bool isProxy,
@@ -185,6 +220,9 @@ private:
 
   bool FLoading = false;
   bool FDevToolLoaded = false;
+  bool FFullScreen = false;
+  // What full screen replaced, and comes back after it: maximised or not.
+  Qt::WindowStates FStateBeforeFullScreen;
   // The printer of the print job under way; the runtime prints one job at a time.
   std::unique_ptr<QPrinter> FPrinter;
   // Per origin and permission: the person's answer, which holds until the program ends.

@@ -20,6 +20,7 @@
 #include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineFullScreenRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNavigationRequest>
 #include <QWebEngineNewWindowRequest>
@@ -96,6 +97,7 @@ void TBrowserControl::CreateBrowser() {
   setFocusProxy(FView);
   FBrowser = std::make_unique<IBrowser>(FPage, ++lastBrowserId);
   BindPageEvents();
+  BindFindAndFullScreenEvents();
   BindRequestEvents();
   BindRenderProcessEvents();
   BindDownloadEvents();
@@ -148,6 +150,21 @@ void TBrowserControl::LoadingChanged(const QWebEngineLoadingInfo &loading) {
                  loading.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain
                      ? loading.errorCode()
                      : 0);
+}
+
+void TBrowserControl::BindFindAndFullScreenEvents() {
+  IBrowser *browser = FBrowser.get();
+  connect(browser->GetHost(), &IBrowserHost::FindResult, this,
+          [this, browser](int count, int activeMatchOrdinal) {
+            emit OnFindResult(browser, count, activeMatchOrdinal);
+          });
+  // Pages may enter full screen only on a person's click, which the runtime checks; leaving is
+  // never refused.
+  connect(FPage, &QWebEnginePage::fullScreenRequested, this,
+          [this, browser](QWebEngineFullScreenRequest request) {
+            request.accept();
+            emit OnFullScreenModeChange(browser, request.toggleOn());
+          });
 }
 
 void TBrowserControl::BindRequestEvents() {

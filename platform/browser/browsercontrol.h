@@ -103,6 +103,12 @@ signals:
   // A page asks for a permission; it is denied unless a handler keeps callback to answer it.
   void OnRequestPermission(IBrowser *browser, const QString &origin, TPermission permission,
                            const IPermissionCallback &callback);
+  // The answer to the latest Find of the browser's host: count matches, the active one numbered
+  // from 1.
+  void OnFindResult(IBrowser *browser, int count, int activeMatchOrdinal);
+  // The page entered full screen (an element asked for it on a click) or left it. Only the
+  // page's element shows then, filling the control; the control's window decides the rest.
+  void OnFullScreenModeChange(IBrowser *browser, bool fullscreen);
   // A page shows a notification. The runtime does not say which browser's page it comes from, so
   // every control reports every notification.
   void OnShowNotification(IBrowser *browser, const QString &origin, const QString &title,
@@ -124,6 +130,7 @@ private:
   void CreateBrowser();
   void BindPageEvents();
   void LoadingChanged(const QWebEngineLoadingInfo &loading);
+  void BindFindAndFullScreenEvents();
   void BindRequestEvents();
   void BindRenderProcessEvents();
   void BindDownloadEvents();

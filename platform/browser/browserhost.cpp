@@ -4,7 +4,9 @@
 #include "platform/devtools/devtoolstargetlookup.h"
 #include "platform/devtools/remotedebugging.h"
 
+#include <QPointer>
 #include <QUuid>
+#include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -47,3 +49,26 @@ void IBrowserHost::Print(QPrinter *printer, QObject *context, std::function<void
   connect(view, &QWebEngineView::printFinished, context, std::move(done), Qt::SingleShotConnection);
   view->print(printer);
 }
+
+void IBrowserHost::Find(const QString &searchText, bool forward) {
+  if (searchText.isEmpty()) {
+    StopFinding();
+    return;
+  }
+  // The runtime answers a search it drops for a newer one as if nothing matched, from within
+  // the newer one's call: only the latest request's answer goes on.
+  const int request = ++FFindRequest;
+  FPage->findText(
+      searchText, forward ? QWebEnginePage::FindFlags() : QWebEnginePage::FindBackward,
+      [host = QPointer<IBrowserHost>(this), request](const QWebEngineFindTextResult &result) {
+        if (host && host->FFindRequest == request)
+          emit host->FindResult(result.numberOfMatches(), result.activeMatch());
+      });
+}
+
+void IBrowserHost::StopFinding() {
+  ++FFindRequest;
+  FPage->findText(QString());
+}
+
+void IBrowserHost::ExitFullScreen() { FPage->triggerAction(QWebEnginePage::ExitFullScreen); }

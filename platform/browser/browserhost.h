@@ -9,7 +9,8 @@
 class QPrinter;
 class QWebEnginePage;
 
-// The runtime's side of a browser: its DevTools address, zoom and printing.
+// The runtime's side of a browser: its DevTools address, zoom, printing, finding text and full
+// screen.
 class IBrowserHost : public QObject {
   Q_OBJECT
 public:
@@ -30,7 +31,25 @@ public:
   // context is gone by then. The runtime prints one job at a time: printer must outlive the job.
   void Print(QPrinter *printer, QObject *context, std::function<void()> done);
 
+  // Finds searchText in the page, case-insensitively, and highlights every match: the next match
+  // after the active one (the previous one, when not forward) if searchText is what this page
+  // was last searched for, else the first of a new search. FindResult answers it, unless a later
+  // Find or StopFinding comes first. An empty searchText stops finding.
+  void Find(const QString &searchText, bool forward);
+  // Ends the search: the highlight goes, the active match stays selected, and no answer of an
+  // earlier Find arrives any more.
+  void StopFinding();
+
+  // Leaves the page's full screen; the page's browser control reports it.
+  void ExitFullScreen();
+
+signals:
+  // The answer to the latest Find: count matches in the page, the active one numbered from 1.
+  void FindResult(int count, int activeMatchOrdinal);
+
 private:
   QWebEnginePage *FPage;
   QString FDevToolsMark;
+  // Numbers the searches; only the latest one's answer counts.
+  int FFindRequest = 0;
 };

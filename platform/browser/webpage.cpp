@@ -11,4 +11,6 @@ TWebPage::TWebPage(QObject *parent)
   // A failed load leaves nothing in the history: the window says what happened instead, and
   // the page that was there stays the page that reload reloads.
   settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+  // Video players and slide viewers show full screen; the control reports the change.
+  settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
 }

@@ -6,6 +6,7 @@
 #include "tests/support/loadwatch.h"
 
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 bool WindowFixture::Open() {
@@ -25,4 +26,14 @@ bool WindowFixture::Load(const QString &url) const {
 QWebEnginePage *WindowFixture::MainPage() const {
   // The control focuses its browser's view; a page of the program's own may be shown instead.
   return qobject_cast<QWebEngineView *>(FForm->crm->focusProxy())->page();
+}
+
+QVariant WindowFixture::Evaluate(const QString &script) const {
+  QVariant result;
+  bool done = false;
+  MainPage()->runJavaScript(script, [&result, &done](const QVariant &value) {
+    result = value;
+    done = true;
+  });
+  return QTest::qWaitFor([&done] { return done; }, Timeout) ? result : QVariant();
 }

@@ -3,6 +3,8 @@
 
 #include "window/mainform.h"
 
+#include <QVariant>
+
 #include <memory>
 
 class QWebEnginePage;
@@ -25,6 +27,9 @@ public:
   bool Load(const QString &url) const;
   // The runtime's page of the main browser, to run page scripts from the test.
   QWebEnginePage *MainPage() const;
+  // Runs script in the main page and waits for its value; an invalid value when none came in
+  // time.
+  QVariant Evaluate(const QString &script) const;
 
 private:
   std::unique_ptr<TMainForm> FForm;
