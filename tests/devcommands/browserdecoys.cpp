@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -47,10 +48,15 @@ TBrowserDecoys::TBrowserDecoys(const QStringList &names) : FSavedPath(qgetenv("P
 
 TBrowserDecoys::~TBrowserDecoys() {
   qputenv("PATH", FSavedPath);
-  // A stand-in that was started leads a session of its own; its sleep goes with it.
-  for (const qint64 pid : ProcessesRunningFrom(FDirectory.path()).keys())
-    if (::kill(-static_cast<pid_t>(pid), SIGKILL) != 0)
+  // A stand-in that was started runs in a process group of its own (a detached start makes a
+  // session for it), which its sleep shares: the whole group goes.
+  for (const qint64 pid : ProcessesRunningFrom(FDirectory.path()).keys()) {
+    const pid_t group = getpgid(static_cast<pid_t>(pid));
+    if (group > 0 && group != getpgrp())
+      ::kill(-group, SIGKILL);
+    else
       ::kill(static_cast<pid_t>(pid), SIGKILL);
+  }
 }
 
 QStringList TBrowserDecoys::Running() const {

@@ -77,6 +77,16 @@ private slots:
     QVERIFY(!form.actExitFullScreen->isEnabled());
   }
 
+  void aPageLoadedInFullScreenLeavesIt() {
+    TMainForm &form = *FWindow.Form();
+    QVERIFY(EnterFullScreen());
+    QVERIFY(FWindow.Load(FServer.Url("/page?next")));
+    QTRY_VERIFY_WITH_TIMEOUT(!form.FullScreen(), Timeout);
+    QVERIFY(form.Toolbar->isVisible());
+    QVERIFY(form.StatusBar->isVisible());
+    QCOMPARE(form.windowState(), Qt::WindowStates(Qt::WindowMaximized));
+  }
+
   // Each part comes back as it was: here a window of its own size, with the DevTools pane and the
   // find bar open.
   void theWindowComesBackAsItWas() {

@@ -25,9 +25,10 @@ namespace {
 
 constexpr int Timeout = 30000;
 
-// A page of one block, for the hover report.
+// A page of two blocks, for the hover report.
 const QByteArray Page = "<title>page</title><body style='margin:0'><div "
-                        "style='height:400px'>text &lt;here&gt;</div></body>";
+                        "style='height:200px'>text &lt;here&gt;</div><p "
+                        "style='height:200px;margin:0'></p></body>";
 const QString DivPath = QStringLiteral("<#document><HTML><BODY><DIV>");
 
 struct TEntry {
@@ -176,7 +177,7 @@ private slots:
       QTRY_VERIFY_WITH_TIMEOUT(
           !addresses.isEmpty() && addresses.last().at(2).toString() == "local://c/", Timeout);
     } else if (entry == "Hook DOM") {
-      QVERIFY(HoverReported(DivPath));
+      QVERIFY2(HoverReported(DivPath), qPrintable(form.StatusBar->SimpleText()));
     } else if (entry == "Show DevTools") {
       QVERIFY(form.debug->isVisible());
       QVERIFY(form.actDevTool->isChecked());
@@ -266,12 +267,14 @@ private:
     return false;
   }
 
-  // The hover report arrives once the hook is in place: real moves until it shows.
+  // The hover report arrives once the hook is in place: real moves between the two blocks until
+  // it shows.
   bool HoverReported(const QString &path) {
     TMainForm &form = *FWindow.Form();
     QWidget *input = form.crm->focusProxy()->focusProxy();
     for (int attempt = 0; attempt < 50; ++attempt) {
-      QTest::mouseMove(input, attempt % 2 == 0 ? QPoint(100, 100) : QPoint(120, 120));
+      const QPoint point = attempt % 2 == 0 ? QPoint(100, 100) : QPoint(100, 400);
+      QTest::mouseMove(input->window()->windowHandle(), input->mapTo(input->window(), point));
       if (QTest::qWaitFor([&] { return form.StatusBar->SimpleText() == path; }, 200))
         return true;
     }
