@@ -10,6 +10,7 @@
 #include "window/speedbutton.h"
 #include "window/statusbar.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,7 +51,11 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
   setWindowState(Qt::WindowMaximized);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  // The components go after this class's part of the window: a focus change while they go must
+  // not reach its handlers.
+  disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TMainForm::CreateActions() {
   ActionList = new TActionList(this);
