@@ -4,7 +4,6 @@
 #include "platform/renderbridge/processmessagechannel.h"
 
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QWebEnginePage>
@@ -62,24 +61,12 @@ QString CallSource(const QString &path, const QByteArray &argument) {
          QString::fromUtf8(argument) + QStringLiteral(");");
 }
 
-// The extension script is a function of the extensions' results.
-QString ExtensionSource() {
-  return CallSource(QStringLiteral(":/platform/extensionbridge.js"), ExtensionResults());
-}
-
-// The page's world of each document that the runtime loads.
+// The page's world of each document that the runtime loads, and from there of the empty documents
+// of its frames, which the runtime does not reach.
 QWebEngineScript ExtensionScript() {
-  return Script(QLatin1String(ExtensionScriptName), ExtensionSource(), QWebEngineScript::MainWorld,
-                true);
-}
-
-// The page's world of the documents that the runtime does not reach, from the program's world.
-QWebEngineScript EmptyFramesScript() {
-  const QByteArray definition =
-      QJsonDocument(QJsonArray{ExtensionSource()}).toJson(QJsonDocument::Compact);
-  return Script(QStringLiteral("emptyframes"),
-                CallSource(QStringLiteral(":/platform/emptyframes.js"), definition),
-                QWebEngineScript::ApplicationWorld, true);
+  return Script(QLatin1String(ExtensionScriptName),
+                CallSource(QStringLiteral(":/platform/extensionbridge.js"), ExtensionResults()),
+                QWebEngineScript::MainWorld, true);
 }
 
 // The channel's transport reaches main frames only, and only the main frame is the handler's.
@@ -125,7 +112,6 @@ TProcessMessageChannel *Attach(QWebEnginePage *page) {
   if (!Extensions().isEmpty() &&
       profileScripts->find(QLatin1String(ExtensionScriptName)).isEmpty()) {
     profileScripts->insert(ExtensionScript());
-    profileScripts->insert(EmptyFramesScript());
   }
   page->scripts().insert(RenderSideScript());
   return new TProcessMessageChannel(page);

@@ -82,17 +82,22 @@ void TestHttpServer::OnReadable(QTcpSocket *socket) {
   buffer += socket->readAll();
   for (int end; (end = buffer.indexOf("\r\n\r\n")) >= 0;) {
     const QList<QByteArray> lines = buffer.left(end).split('\n');
-    buffer.remove(0, end + 4);
     const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
-    if (requestLine.size() < 2)
-      continue;
-    Request request{requestLine[0], requestLine[1], {}};
+    Request request{requestLine.value(0), requestLine.value(1), {}, {}};
     for (qsizetype i = 1; i < lines.size(); ++i) {
       const qsizetype colon = lines[i].indexOf(':');
       if (colon > 0)
         request.headers.insert(lines[i].left(colon).trimmed().toLower(),
                                lines[i].mid(colon + 1).trimmed());
     }
+    // A request with a body is taken once all of it is here.
+    const qint64 bodyBytes = qMax(request.headers.value("content-length").toLongLong(), 0LL);
+    if (buffer.size() < end + 4 + bodyBytes)
+      return;
+    request.body = buffer.mid(end + 4, bodyBytes);
+    buffer.remove(0, end + 4 + bodyBytes);
+    if (requestLine.size() < 2)
+      continue;
     FRequests.append(request);
     emit RequestReceived(request.target);
     Answer(socket, request);

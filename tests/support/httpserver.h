@@ -22,6 +22,7 @@ public:
     QByteArray method;
     QByteArray target;                    // path and query, as sent
     QMap<QByteArray, QByteArray> headers; // names in lower case
+    QByteArray body;                      // as long as its Content-Length says
   };
 
   struct Response {
