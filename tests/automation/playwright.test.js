@@ -8,9 +8,9 @@ const assert = require('node:assert');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const { chromium } = require('playwright-core');
-const { devTools, startServer, startProgram, endProgram } = require('./programrun');
+const { driveWindow } = require('./programrun');
 
 const report = Buffer.from(Array.from({ length: 300000 }, (_, i) => (i * 7) % 256));
 const form = `<title>form</title><input id="name"><button id="send"
@@ -27,38 +27,24 @@ const routes = {
   },
 };
 
-let service;
-let program;
-let browser;
-let page;
-
-before(async () => {
-  service = await startServer(routes);
-  program = await startProgram(service.port);
-  browser = await chromium.connectOverCDP(devTools);
-  const pages = browser.contexts()[0].pages();
-  assert.strictEqual(pages.length, 1);
-  page = pages[0];
-});
-
-after(async () => {
-  await browser?.close();
-  if (program)
-    assert.deepStrictEqual(await endProgram(program), { code: 0, signal: null });
-  service?.server.close();
-});
+// Playwright's context lists the pages; its browser has none of its own.
+const run = driveWindow(routes, async (endpoint) => {
+  const browser = await chromium.connectOverCDP(endpoint);
+  browser.pages = async () => browser.contexts()[0].pages();
+  return browser;
+}, (browser) => browser.close());
 
 test('the window\'s page is the context\'s one page', async () => {
-  await page.waitForURL(/\/login\.aspx$/);
-  assert.strictEqual(await page.title(), 'login');
+  await run.page.waitForURL(/\/login\.aspx$/);
+  assert.strictEqual(await run.page.title(), 'login');
 });
 
 test('goto, fill, click and waitForResponse', async () => {
-  await page.goto(`http://${process.env.QUILLMERE_SERVICE_HOST}/form`);
-  await page.fill('#name', 'Ada Lovelace');
+  await run.page.goto(`http://${process.env.QUILLMERE_SERVICE_HOST}/form`);
+  await run.page.fill('#name', 'Ada Lovelace');
   const [response] = await Promise.all([
-    page.waitForResponse((r) => new URL(r.url()).pathname === '/api'),
-    page.click('#send'),
+    run.page.waitForResponse((r) => new URL(r.url()).pathname === '/api'),
+    run.page.click('#send'),
   ]);
   assert.strictEqual(response.status(), 200);
   assert.deepStrictEqual(await response.json(), { stored: true });
@@ -66,22 +52,22 @@ test('goto, fill, click and waitForResponse', async () => {
 });
 
 test('evaluate reaches the page and the program\'s app object', async () => {
-  assert.strictEqual(await page.evaluate(() => document.title), 'form');
-  assert.strictEqual(await page.evaluate(() => app.hello()), 'Hello from Quarrow');
+  assert.strictEqual(await run.page.evaluate(() => document.title), 'form');
+  assert.strictEqual(await run.page.evaluate(() => app.hello()), 'Hello from Quarrow');
 });
 
 test('the page\'s own world is left as the runtime has it', async () => {
-  assert.strictEqual(await page.evaluate(() => typeof Element.prototype.checkVisibility), 'undefined');
+  assert.strictEqual(await run.page.evaluate(() => typeof Element.prototype.checkVisibility), 'undefined');
 });
 
 test('screenshot', async () => {
-  const png = await page.screenshot();
+  const png = await run.page.screenshot();
   assert.deepStrictEqual([...png.subarray(1, 4)], [...Buffer.from('PNG')]);
   assert.ok(png.length > 1000);
 });
 
 test('a download lands where Playwright expects it, with its bytes', async () => {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#report')]);
+  const [download] = await Promise.all([run.page.waitForEvent('download'), run.page.click('#report')]);
   assert.strictEqual(download.suggestedFilename(), 'report.bin');
   assert.deepStrictEqual(fs.readFileSync(await download.path()), report);
   const saved = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'quillmere-download-')), 'copy.bin');
@@ -91,6 +77,6 @@ test('a download lands where Playwright expects it, with its bytes', async () =>
 });
 
 test('a second browser context is beyond the runtime: the protocol\'s own error', async () => {
-  await assert.rejects(browser.newContext(),
+  await assert.rejects(run.browser.newContext(),
                       /Protocol error \(Target.createBrowserContext\): Failed to create browser context/);
 });

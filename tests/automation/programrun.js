@@ -5,6 +5,8 @@
 
 const http = require('node:http');
 const { spawn } = require('node:child_process');
+const assert = require('node:assert');
+const { after, before } = require('node:test');
 
 const devTools = 'http://127.0.0.1:9000';
 
@@ -64,4 +66,27 @@ async function endProgram(program) {
   return program.ended;
 }
 
-module.exports = { devTools, startServer, startProgram, endProgram };
+// For the tests of one file: the service's routes served and the program started before them,
+// connect(devTools) answering the client's browser and its one page; afterwards disconnect(browser)
+// and the program's end, which must be clean. Answers an object that holds browser and page.
+function driveWindow(routes, connect, disconnect) {
+  const run = {};
+  before(async () => {
+    run.service = await startServer(routes);
+    run.program = await startProgram(run.service.port);
+    run.browser = await connect(devTools);
+    const pages = await run.browser.pages();
+    assert.strictEqual(pages.length, 1);
+    run.page = pages[0];
+  });
+  after(async () => {
+    if (run.browser)
+      await disconnect(run.browser);
+    if (run.program)
+      assert.deepStrictEqual(await endProgram(run.program), { code: 0, signal: null });
+    run.service?.server.close();
+  });
+  return run;
+}
+
+module.exports = { driveWindow };

@@ -3,9 +3,9 @@
 'use strict';
 
 const assert = require('node:assert');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const puppeteer = require('puppeteer-core');
-const { devTools, startServer, startProgram, endProgram } = require('./programrun');
+const { driveWindow } = require('./programrun');
 
 const routes = {
   '/login.aspx': { body: '<title>login</title><p>login</p>' },
@@ -15,36 +15,19 @@ const routes = {
   },
 };
 
-let service;
-let program;
-let browser;
-let page;
-
-before(async () => {
-  service = await startServer(routes);
-  program = await startProgram(service.port);
-  browser = await puppeteer.connect({ browserURL: devTools, defaultViewport: null });
-  const pages = await browser.pages();
-  assert.strictEqual(pages.length, 1);
-  page = pages[0];
-});
-
-after(async () => {
-  await browser?.disconnect();
-  if (program)
-    assert.deepStrictEqual(await endProgram(program), { code: 0, signal: null });
-  service?.server.close();
-});
+const run = driveWindow(
+    routes, (endpoint) => puppeteer.connect({ browserURL: endpoint, defaultViewport: null }),
+    (browser) => browser.disconnect());
 
 test('goto, type, click and evaluate', async () => {
-  await page.goto(`http://${process.env.QUILLMERE_SERVICE_HOST}/form`);
-  await page.type('#name', 'typed by puppeteer');
-  await page.click('#send');
-  assert.strictEqual(await page.title(), 'typed by puppeteer');
-  assert.strictEqual(await page.evaluate(() => app.hello()), 'Hello from Quarrow');
+  await run.page.goto(`http://${process.env.QUILLMERE_SERVICE_HOST}/form`);
+  await run.page.type('#name', 'typed by puppeteer');
+  await run.page.click('#send');
+  assert.strictEqual(await run.page.title(), 'typed by puppeteer');
+  assert.strictEqual(await run.page.evaluate(() => app.hello()), 'Hello from Quarrow');
 });
 
 test('screenshot', async () => {
-  const png = Buffer.from(await page.screenshot());
+  const png = Buffer.from(await run.page.screenshot());
   assert.deepStrictEqual([...png.subarray(1, 4)], [...Buffer.from('PNG')]);
 });
