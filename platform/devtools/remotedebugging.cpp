@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "platform/devtools/remotedebugging.h"
 
+#include "platform/devtools/devtoolsgateway.h"
 #include "platform/devtools/listeningsockets.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <arpa/inet.h>
-#include <cerrno>
+#include <atomic>
 #include <cstdio>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -15,22 +18,45 @@ namespace {
 
 TRemoteDebugging Configured = TRemoteDebugging::Off;
 int Port = 0;
+int EnginePort = 0;
+// The port's listening socket, taken before the runtime starts and served once the gateway runs.
+int ListeningSocket = -1;
+std::atomic<bool> EngineConfirmed = false;
 
-// Binds as the runtime's server will (reusing addresses), which only a listener prevents.
-bool SomethingListensOn(int port) {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0)
-    return false;
-  const int on = 1;
-  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+sockaddr_in LoopbackAddress(int port) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<uint16_t>(port));
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  const bool inUse = bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 &&
-                     errno == EADDRINUSE;
-  close(fd);
-  return inUse;
+  return address;
+}
+
+// A socket bound to 127.0.0.1:port (0: a free one), reusing addresses as the runtime's server
+// does, so that only a listener stands in the way; -1 when it cannot be bound.
+int BoundSocket(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0)
+    return -1;
+  const int on = 1;
+  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  const sockaddr_in address = LoopbackAddress(port);
+  if (bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// A port that is free now, for the runtime to bind a moment later.
+int FreePort() {
+  const int fd = BoundSocket(0);
+  sockaddr_in address{};
+  socklen_t length = sizeof address;
+  const bool named =
+      fd >= 0 && getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0;
+  if (fd >= 0)
+    close(fd);
+  return named ? ntohs(address.sin_port) : 0;
 }
 
 // Whether a socket of this process listens on port.
@@ -50,27 +76,43 @@ bool Configure(int port) {
   Port = port;
   if (port <= 0) {
     Configured = TRemoteDebugging::Off;
-  } else if (SomethingListensOn(port)) {
+    return false;
+  }
+  ListeningSocket = BoundSocket(port);
+  EnginePort = FreePort();
+  if (ListeningSocket < 0 || listen(ListeningSocket, SOMAXCONN) != 0 || EnginePort == 0) {
+    if (ListeningSocket >= 0)
+      close(ListeningSocket);
+    ListeningSocket = -1;
     Configured = TRemoteDebugging::OtherProgram;
     std::fprintf(stderr,
                  "quillmere: the DevTools port 127.0.0.1:%d is in use by another program; "
                  "F12 inspects this window's page without it\n",
                  port);
-  } else {
-    Configured = TRemoteDebugging::Own;
+    return false;
   }
-  return Configured == TRemoteDebugging::Own;
+  Configured = TRemoteDebugging::Own;
+  return true;
 }
 
 TRemoteDebugging State() {
   if (Configured != TRemoteDebugging::Own)
     return Configured;
-  static bool confirmed = false;
-  if (!confirmed)
-    confirmed = ListensHere(Port);
-  return confirmed ? TRemoteDebugging::Own : TRemoteDebugging::OtherProgram;
+  if (!EngineConfirmed)
+    EngineConfirmed = ListensHere(EnginePort);
+  return EngineConfirmed ? TRemoteDebugging::Own : TRemoteDebugging::OtherProgram;
 }
 
 QByteArray Server() { return "127.0.0.1:" + QByteArray::number(Port); }
+
+QByteArray EngineServer() { return "127.0.0.1:" + QByteArray::number(EnginePort); }
+
+void StartGateway() {
+  if (ListeningSocket < 0)
+    return;
+  new TDevToolsGateway(ListeningSocket, static_cast<quint16>(EnginePort),
+                       QCoreApplication::instance());
+  ListeningSocket = -1;
+}
 
 } // namespace RemoteDebugging

@@ -68,9 +68,10 @@ void ApplySettings(int &argc, char **&argv, const TRuntimeSettings &settings) {
   if (settings.RemoteDebuggingPort == 0)
     DropRemoteDebugging(flags);
   // The program alone decides whether the runtime listens: an inherited setting must not open
-  // the port in a build without it, nor point at a port that another program holds.
+  // the port in a build without it, nor point at a port that another program holds. The runtime
+  // listens on a private port behind the program's gateway.
   if (RemoteDebugging::Configure(settings.RemoteDebuggingPort))
-    qputenv("QTWEBENGINE_REMOTE_DEBUGGING", RemoteDebugging::Server());
+    qputenv("QTWEBENGINE_REMOTE_DEBUGGING", RemoteDebugging::EngineServer());
   else
     qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
   if (settings.LogDisabled) {
@@ -141,6 +142,8 @@ QWebEngineProfile *Profile() {
     // runtime gives all local files one origin, and no setting of it changes that.)
     created->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     created->setUrlRequestInterceptor(new TLocalReadGuard(created));
+    // The runtime's DevTools server started with the first profile; the port serves it now.
+    RemoteDebugging::StartGateway();
     return created;
   }();
   return profile;
