@@ -42,6 +42,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
   BindProcessEnd();
   BindLoadFailures();
   BindPageQuestions();
+  BindTokenPins();
   resize(DesignWidth, DesignHeight);
   setWindowState(Qt::WindowMaximized);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/browser/terminationstatus.h"
 #include "platform/callbacks/permissioncallback.h"
+#include "platform/certificates/tokenpin.h"
 #include "platform/renderbridge/processmessage.h"
 #include "window/retryschedule.h"
 
@@ -33,6 +34,7 @@ class TActionList;
 class TBrowserControl;
 class TPanel;
 class TSignInDialog;
+class TTokenPinDialog;
 class TSpeedButton;
 class TStatusBar;
 struct TProcessEnd;
@@ -183,6 +185,10 @@ private:
   void crmShowNotification(IBrowser *browser, const QString &origin, const QString &title,
                            const QString &message);
 
+  // A smart card's or other token's PIN, asked when the engine needs a key on it.
+  void BindTokenPins();
+  void TokenPin(const TTokenPinRequest &request, const ITokenPinCallback &callback);
+
   bool FLoading = false;
   bool FDevToolLoaded = false;
   // The printer of the print job under way; the runtime prints one job at a time.
@@ -197,6 +203,8 @@ private:
   };
   std::map<TPermissionKey, TPermissionQuestion> FPermissionQuestions;
   QPointer<TSignInDialog> FSignInDialog;
+  QPointer<TTokenPinDialog> FTokenPinDialog;
+  std::vector<ITokenPinCallback> FTokenPinCallbacks;
   // The failed load that the window tries again, and when.
   QString FMainFrameMethod;
   QString FFailedUrl;
