@@ -4,6 +4,8 @@
 #include "platform/certificates/tokenpin.h"
 #include "window/tokenpindialog.h"
 
+#include <QLineEdit>
+
 void TMainForm::BindTokenPins() {
   connect(TTokenPinPrompt::Instance(), &TTokenPinPrompt::OnTokenPin, this, &TMainForm::TokenPin);
 }

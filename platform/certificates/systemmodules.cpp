@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/certificates/systemmodules.h"
 
-#include <QByteArray>
-
-#include <p11-kit/p11-kit.h>
+// The certificate library's headers use a name that Qt's headers define as a macro: they come
+// before Qt's.
 #include <secmod.h>
 
-#include <cstdlib>
+#include "platform/certificates/moduleregistry.h"
+
+#include <QtGlobal>
 
 namespace {
 
@@ -16,35 +17,15 @@ QByteArray Quoted(QByteArray value) {
   return '"' + value + '"';
 }
 
-QByteArray TakeString(char *value) {
-  QByteArray result(value);
-  std::free(value);
-  return result;
-}
-
-void LoadModule(const QByteArray &name, const QByteArray &library, const QByteArray &parameters) {
-  QByteArray specification = "name=" + Quoted(name) + " library=" + Quoted(library);
-  if (!parameters.isEmpty())
-    specification += " parameters=" + Quoted(parameters);
-  SECMODModule *module = SECMOD_LoadUserModule(specification.data(), nullptr, PR_FALSE);
-  if (!module || !module->loaded)
-    qWarning("Certificate module %s could not be loaded", library.constData());
-  if (module)
-    SECMOD_DestroyModule(module);
-}
-
-// The trust module as p11-kit registers it, with its options: an administrator may point it at
-// other files there. p11-kit keeps it out of its proxy, so it is added on its own.
-void LoadTrustModule() {
-  CK_FUNCTION_LIST **modules = p11_kit_modules_load(nullptr, 0);
-  if (!modules)
-    return;
-  if (CK_FUNCTION_LIST *trust = p11_kit_module_for_name(modules, "p11-kit-trust")) {
-    const QByteArray library = TakeString(p11_kit_module_get_filename(trust));
-    const QByteArray options = TakeString(p11_kit_config_option(trust, "x-init-reserved"));
-    LoadModule("System Trust", library, options.trimmed());
-  }
-  p11_kit_modules_release(modules);
+void LoadModule(const QByteArray &name, const TRegisteredModule &module) {
+  QByteArray specification = "name=" + Quoted(name) + " library=" + Quoted(module.Library);
+  if (!module.Arguments.isEmpty())
+    specification += " parameters=" + Quoted(module.Arguments);
+  SECMODModule *loaded = SECMOD_LoadUserModule(specification.data(), nullptr, PR_FALSE);
+  if (!loaded || !loaded->loaded)
+    qWarning("The certificate module %s could not be loaded", module.Library.constData());
+  if (loaded)
+    SECMOD_DestroyModule(loaded);
 }
 
 } // namespace
@@ -52,8 +33,11 @@ void LoadTrustModule() {
 namespace SystemModules {
 
 void Load() {
-  LoadTrustModule();
-  LoadModule("System Tokens", P11_KIT_PROXY_MODULE, {});
+  // p11-kit keeps its trust module out of its proxy: it comes on its own, with the settings an
+  // administrator may give it.
+  if (const auto trust = ModuleRegistry::Find("p11-kit-trust"))
+    LoadModule("System Trust", *trust);
+  LoadModule("System Tokens", TRegisteredModule{P11_KIT_PROXY_MODULE, {}});
 }
 
 } // namespace SystemModules

@@ -5,11 +5,7 @@
 #include <QThread>
 
 #include <future>
-#include <optional>
-
-#include <dlfcn.h>
-#include <pk11pub.h>
-#include <secport.h>
+#include <utility>
 
 class ITokenPinCallback::TAnswer {
 public:
@@ -45,54 +41,21 @@ TTokenPinPrompt *TTokenPinPrompt::Instance() {
   return prompt;
 }
 
-namespace {
+namespace TokenPins {
 
-TTokenPinRequest Request(PK11SlotInfo *slot, PRBool retry) {
-  TTokenPinRequest request;
-  request.TokenName = QString::fromUtf8(PK11_GetTokenName(slot)).trimmed();
-  request.Retry = retry;
-  CK_TOKEN_INFO info;
-  if (PK11_GetTokenInfo(slot, &info) == SECSuccess) {
-    request.CountLow = info.flags & CKF_USER_PIN_COUNT_LOW;
-    request.FinalTry = info.flags & CKF_USER_PIN_FINAL_TRY;
-  }
-  return request;
-}
-
-bool IsLocked(PK11SlotInfo *slot) {
-  CK_TOKEN_INFO info;
-  return PK11_GetTokenInfo(slot, &info) == SECSuccess && (info.flags & CKF_USER_PIN_LOCKED);
-}
-
-// The certificate library's question for a token's PIN, asked on one of its threads. It asks
-// again after a wrong PIN until it gets none.
-char *AskTokenPin(PK11SlotInfo *slot, PRBool retry, void *) {
+std::optional<QByteArray> Ask(const TTokenPinRequest &request) {
   TTokenPinPrompt *prompt = TTokenPinPrompt::Instance();
-  if (QThread::currentThread() == prompt->thread() || IsLocked(slot))
-    return nullptr;
+  // Waiting in the application's thread would stop the window that asks.
+  if (QThread::currentThread() == prompt->thread())
+    return std::nullopt;
   auto answer = std::make_shared<ITokenPinCallback::TAnswer>();
   auto future = answer->Future();
-  const TTokenPinRequest request = Request(slot, retry);
+  // Unanswered, the request goes with the last copy of its callback: when no one listens, when the
+  // window goes, or when the application ends before the request was raised.
   QMetaObject::invokeMethod(prompt, [prompt, request, answer = std::move(answer)]() mutable {
     emit prompt->OnTokenPin(request, ITokenPinCallback(std::move(answer)));
   });
-  std::optional<QByteArray> pin = future.get();
-  if (!pin)
-    return nullptr;
-  // The library wipes and frees its copy once it has logged in.
-  char *copy = PORT_Strdup(pin->constData());
-  pin->fill('\0');
-  return copy;
+  return future.get();
 }
 
-} // namespace
-
-// The engine sets its own password function, which answers only the engine's own dialogs, and
-// this runtime has none. Defined here, it takes the library's place for the whole process.
-extern "C" void PK11_SetPasswordFunc(PK11PasswordFunc) {
-  using TSetter = void (*)(PK11PasswordFunc);
-  static const auto librarySetter =
-      reinterpret_cast<TSetter>(dlsym(RTLD_NEXT, "PK11_SetPasswordFunc"));
-  if (librarySetter)
-    librarySetter(AskTokenPin);
-}
+} // namespace TokenPins

@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/certificates/tokenpinrequest.h"
+
 #include <QObject>
 #include <QString>
 
 #include <memory>
-
-// A token (smart card) that needs its PIN before the engine can use a key on it.
-struct TTokenPinRequest {
-  QString TokenName;
-  bool Retry = false;    // the PIN given before was wrong
-  bool CountLow = false; // the token has counted wrong PINs
-  bool FinalTry = false; // one more wrong PIN locks the token
-};
 
 // The answer to one PIN request. Copies share the one request; when the last copy goes without an
 // answer, the request is cancelled.

@@ -1,26 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "tests/certificates/testauthority.h"
 
-#include <QFile>
-#include <QProcess>
+#include "tests/certificates/commands.h"
 
 namespace {
 
 bool RunOpenSsl(const QStringList &arguments) {
-  QProcess openssl;
-  openssl.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  openssl.setStandardOutputFile(QProcess::nullDevice());
-  openssl.start(QStringLiteral("openssl"), arguments);
-  if (openssl.waitForFinished(60000) && openssl.exitStatus() == QProcess::NormalExit &&
-      openssl.exitCode() == 0)
-    return true;
-  qWarning("openssl %s failed", qPrintable(arguments.join(u' ')));
-  return false;
-}
-
-bool WriteFile(const QString &path, const QByteArray &content) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+  return Commands::Run(QStringLiteral("openssl"), arguments);
 }
 
 } // namespace
@@ -54,7 +40,7 @@ TestAuthority::Issued TestAuthority::Issue(const QString &name, const QString &s
                                            const QString &extensions) const {
   const QString base = FFolder + QLatin1Char('/') + name;
   const Issued issued{base + QStringLiteral(".pem"), base + QStringLiteral(".key")};
-  if (!WriteFile(base + QStringLiteral(".ext"), extensions.toUtf8()) ||
+  if (!Commands::WriteFile(base + QStringLiteral(".ext"), extensions.toUtf8()) ||
       !RunOpenSsl({"req", "-new", "-newkey", "rsa:2048", "-nodes", "-subj", subject, "-keyout",
                    issued.Key, "-out", base + ".csr"}) ||
       !RunOpenSsl({"x509", "-req", "-in", base + ".csr", "-CA", Certificate(), "-CAkey",

@@ -1,37 +1,51 @@
 // SPDX-License-Identifier: MIT
+#include "tests/certificates/systemstore.h"
 #include "tests/certificates/testauthority.h"
-#include "tests/certificates/testhome.h"
 #include "tests/certificates/tlsserver.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/windowfixture.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 
 namespace {
 
-// The home folder and the test's trust store, outside it.
 QTemporaryDir &RunFolder() {
   static QTemporaryDir folder;
   return folder;
 }
 
+// A fresh home folder for the program.
 QString Home() { return RunFolder().filePath(QStringLiteral("home")); }
 QString Pki() { return RunFolder().filePath(QStringLiteral("pki")); }
 
+QStringList Entries(const QString &folder) {
+  QStringList entries;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext())
+    entries << QDir(folder).relativeFilePath(it.next());
+  return entries;
+}
+
 } // namespace
 
-// Servers whose certificates come from an authority that the system trusts, or from one it does
-// not, in a home folder where the engine's certificate library never writes.
+// Servers whose certificates come from an authority that the administrator installed into the
+// system's trust store, or from one that nobody did, in a home folder that stays empty.
 class SystemTrustTest : public QObject {
   Q_OBJECT
 
 private slots:
   void initTestCase() {
+    QVERIFY2(SystemStore::IsTheTestsOwn(),
+             "run by inowntruststore.sh, in a trust store of its own");
     QVERIFY(QDir().mkpath(Pki()));
-    QVERIFY(FSystemAuthority.Make(Pki(), QStringLiteral("system")));
+    QVERIFY(FCompanyAuthority.Make(Pki(), QStringLiteral("company")));
     QVERIFY(FUnknownAuthority.Make(Pki(), QStringLiteral("unknown")));
-    const auto trusted = FSystemAuthority.IssueServer(QStringLiteral("trusted"));
+    QVERIFY(SystemStore::InstallAuthority(FCompanyAuthority.Certificate()));
+    QVERIFY(SystemStore::RegisterTrustModule());
+    const auto trusted = FCompanyAuthority.IssueServer(QStringLiteral("trusted"));
     const auto unknown = FUnknownAuthority.IssueServer(QStringLiteral("untrusted"));
     QVERIFY(FTrustedServer.Start(trusted.Certificate, trusted.Key));
     QVERIFY(FUnknownServer.Start(unknown.Certificate, unknown.Key));
@@ -42,30 +56,30 @@ private slots:
 
   void acceptsWhatTheSystemTrusts_data() {
     QTest::addColumn<bool>("trusted");
-    QTest::newRow("authority in the system's trust store") << true;
+    QTest::newRow("authority installed by the administrator") << true;
     QTest::newRow("authority unknown to the system") << false;
   }
 
   void acceptsWhatTheSystemTrusts() {
     QFETCH(bool, trusted);
     TlsServer &server = trusted ? FTrustedServer : FUnknownServer;
-    const QString path = QStringLiteral("/%1").arg(QTest::currentDataTag());
-    QVERIFY(FWindow.Load(server.Url(path)));
+    QVERIFY(FWindow.Load(server.Url()));
     // The server answers a request only over a connection whose certificate the engine took.
     QCOMPARE(server.Subjects().size(), trusted ? 1 : 0);
-    QCOMPARE(FWindow.MainPage()->title() == QStringLiteral("subject="), trusted);
+    if (trusted)
+      QCOMPARE(FWindow.MainPage()->title(), QStringLiteral("subject="));
   }
 
-  // After secure pages and certificate errors, the home folder holds what the test put there.
+  // After secure pages and certificate errors, the home folder is as empty as it was.
   void writesNothingToTheHomeFolder() {
     QVERIFY(FWindow.Load(FTrustedServer.Url(QStringLiteral("/again"))));
     QVERIFY(FWindow.Load(FUnknownServer.Url(QStringLiteral("/again"))));
     FWindow.Close();
-    QCOMPARE(TestHome::Entries(Home()), TestHome::OwnEntries());
+    QCOMPARE(Entries(Home()), QStringList());
   }
 
 private:
-  TestAuthority FSystemAuthority;
+  TestAuthority FCompanyAuthority;
   TestAuthority FUnknownAuthority;
   TlsServer FTrustedServer;
   TlsServer FUnknownServer;
@@ -73,8 +87,10 @@ private:
 };
 
 int main(int argc, char *argv[]) {
-  return RunEndToEndTest<SystemTrustTest>(
-      argc, argv, [] { TestHome::Enter(Home(), Pki() + QStringLiteral("/system.pem")); });
+  return RunEndToEndTest<SystemTrustTest>(argc, argv, [] {
+    QDir().mkpath(Home());
+    qputenv("HOME", Home().toLocal8Bit());
+  });
 }
 
 #include "tst_systemtrust.moc"
