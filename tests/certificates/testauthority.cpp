@@ -20,9 +20,13 @@ bool TestAuthority::Make(const QString &folder, const QString &name) {
                      "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
 }
 
-TestAuthority::Issued TestAuthority::IssueServer(const QString &name) const {
+TestAuthority::Issued TestAuthority::IssueServer(const QString &name,
+                                                 const QStringList &hosts) const {
+  QString names = QStringLiteral("IP:127.0.0.1");
+  for (const QString &host : hosts)
+    names += QStringLiteral(",DNS:") + host;
   return Issue(name, QStringLiteral("/CN=127.0.0.1"),
-               QStringLiteral("subjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\n"));
+               QStringLiteral("subjectAltName=%1\nextendedKeyUsage=serverAuth\n").arg(names));
 }
 
 TestAuthority::Issued TestAuthority::IssueClient(const QString &name,

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "tests/certificates/systemstore.h"
 #include "tests/certificates/testauthority.h"
-#include "tests/certificates/tlsserver.h"
+#include "tests/certificates/tlsservers.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/windowfixture.h"
 
 #include <QDirIterator>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 
 namespace {
+
+// The servers' certificates name the address.
+const QString Host = QStringLiteral("127.0.0.1");
 
 QTemporaryDir &RunFolder() {
   static QTemporaryDir folder;
@@ -46,34 +50,36 @@ private slots:
     QVERIFY(SystemStore::InstallAuthority(FCompanyAuthority.Certificate()));
     QVERIFY(SystemStore::RegisterTrustModule());
     const auto trusted = FCompanyAuthority.IssueServer(QStringLiteral("trusted"));
-    const auto unknown = FUnknownAuthority.IssueServer(QStringLiteral("untrusted"));
-    QVERIFY(FTrustedServer.Start(trusted.Certificate, trusted.Key));
-    QVERIFY(FUnknownServer.Start(unknown.Certificate, unknown.Key));
+    const auto unknown = FUnknownAuthority.IssueServer(QStringLiteral("unknown"));
+    QVERIFY(FServers.Start(
+        {QJsonObject{{"name", "trusted"}, {"cert", trusted.Certificate}, {"key", trusted.Key}},
+         QJsonObject{{"name", "unknown"}, {"cert", unknown.Certificate}, {"key", unknown.Key}}}));
     QVERIFY(FWindow.Open());
   }
 
   void cleanupTestCase() { FWindow.Close(); }
 
   void acceptsWhatTheSystemTrusts_data() {
+    QTest::addColumn<QString>("server");
     QTest::addColumn<bool>("trusted");
-    QTest::newRow("authority installed by the administrator") << true;
-    QTest::newRow("authority unknown to the system") << false;
+    QTest::newRow("authority installed by the administrator") << "trusted" << true;
+    QTest::newRow("authority unknown to the system") << "unknown" << false;
   }
 
   void acceptsWhatTheSystemTrusts() {
+    QFETCH(QString, server);
     QFETCH(bool, trusted);
-    TlsServer &server = trusted ? FTrustedServer : FUnknownServer;
-    QVERIFY(FWindow.Load(server.Url()));
+    QVERIFY(FWindow.Load(FServers.Url(server, Host, QStringLiteral("/"))));
     // The server answers a request only over a connection whose certificate the engine took.
-    QCOMPARE(server.Subjects().size(), trusted ? 1 : 0);
+    QCOMPARE(FServers.Requests(server, Host, QStringLiteral("/")).size(), trusted ? 1 : 0);
     if (trusted)
-      QCOMPARE(FWindow.MainPage()->title(), QStringLiteral("subject="));
+      QCOMPARE(FWindow.MainPage()->title(), QStringLiteral("No certificate"));
   }
 
   // After secure pages and certificate errors, the home folder is as empty as it was.
   void writesNothingToTheHomeFolder() {
-    QVERIFY(FWindow.Load(FTrustedServer.Url(QStringLiteral("/again"))));
-    QVERIFY(FWindow.Load(FUnknownServer.Url(QStringLiteral("/again"))));
+    QVERIFY(FWindow.Load(FServers.Url(QStringLiteral("trusted"), Host, QStringLiteral("/again"))));
+    QVERIFY(FWindow.Load(FServers.Url(QStringLiteral("unknown"), Host, QStringLiteral("/again"))));
     FWindow.Close();
     QCOMPARE(Entries(Home()), QStringList());
   }
@@ -81,8 +87,7 @@ private slots:
 private:
   TestAuthority FCompanyAuthority;
   TestAuthority FUnknownAuthority;
-  TlsServer FTrustedServer;
-  TlsServer FUnknownServer;
+  TlsServers FServers;
   WindowFixture FWindow;
 };
 
