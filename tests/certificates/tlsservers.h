@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QHash>
+#include "tests/support/reportingserver.h"
+
 #include <QJsonArray>
 #include <QList>
-#include <QProcess>
 #include <QString>
 
 // The HTTPS servers of tlsserver.py on 127.0.0.1, run for the test and ended with it.
@@ -18,8 +18,6 @@ public:
     QString subject; // the common name of the client certificate; empty when none came
   };
 
-  ~TlsServers();
-
   // Starts a server for each entry ({"name", "cert", "key"} and "clientCa" for one that asks for
   // a client certificate); false, with a warning, when they do not all start.
   bool Start(const QJsonArray &servers);
@@ -29,9 +27,5 @@ public:
   QList<Request> Requests(const QString &server, const QString &host, const QString &path);
 
 private:
-  void ReadReports();
-
-  QProcess FProcess;
-  QHash<QString, quint16> FPorts;
-  QList<Request> FRequests;
+  ReportingServer FServers;
 };

@@ -5,8 +5,11 @@
 #include "tests/certificates/tlsservers.h"
 #include "tests/support/dialogdriver.h"
 #include "tests/support/e2emain.h"
+#include "tests/support/enginepulse.h"
+#include "tests/support/httpserver.h"
 #include "tests/support/windowfixture.h"
 #include "window/clientcertificatedialog.h"
+#include "window/mainform.h"
 #include "window/tokenpindialog.h"
 
 #include <QDirIterator>
@@ -34,11 +37,12 @@ constexpr char Person[] = "Quillmere Card Holder";
 const QString CancelHost = QStringLiteral("cancel.card.test");
 const QString RetryHost = QStringLiteral("retry.card.test");
 
-// What a PIN dialog showed.
+// What a PIN dialog showed, and what the engine did while it was open.
 struct PinDialogSeen {
   QString prompt;
   QString warning;
   bool echoOff;
+  EnginePulse pulse;
 };
 
 } // namespace
@@ -52,15 +56,15 @@ private:
   // Uses the first certificate the client certificate dialog offers, and answers the PIN dialogs
   // in turn with pins; an empty one cancels.
   struct Answers {
-    Answers(const QStringList &pins, std::vector<PinDialogSeen> &seen)
+    Answers(const QStringList &pins, std::vector<PinDialogSeen> &seen, TBrowserControl *control)
         : certificates([](TClientCertificateDialog *dialog, int) {
             QTest::mouseClick(dialog->btnUse, Qt::LeftButton);
           }),
-          pinDialogs([pins, &seen](TTokenPinDialog *dialog, int number) {
+          pinDialogs([pins, &seen, control](TTokenPinDialog *dialog, int number) {
             seen.push_back(
                 {dialog->lblPrompt->text(),
                  dialog->lblWarning->isVisible() ? dialog->lblWarning->text() : QString(),
-                 dialog->edPin->echoMode() == QLineEdit::Password});
+                 dialog->edPin->echoMode() == QLineEdit::Password, TakePulse(control)});
             const QString pin = pins.value(number - 1);
             if (pin.isEmpty()) {
               QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
@@ -98,29 +102,45 @@ private slots:
                                         {"cert", server.Certificate},
                                         {"key", server.Key},
                                         {"clientCa", FAuthority.Certificate()}}}));
+    FBeatingPage.Route("/beating",
+                       TestHttpServer::Response{200,
+                                                "text/html",
+                                                "<title>Beating</title><script>" +
+                                                    BeatingTitleScript("Beating") + "</script>",
+                                                {}});
     QVERIFY(FWindow.Open());
   }
 
   void cleanupTestCase() { FWindow.Close(); }
 
+  // The PIN is asked when the engine looks for the person's certificates, and again when the
+  // chosen one's key is needed if it was not given then.
   void cancelledPinSendsNoCertificate() {
     std::vector<PinDialogSeen> seen;
-    Answers answers({QString()}, seen);
+    Answers answers({QString(), QString()}, seen, FWindow->crm);
     QVERIFY(FWindow.Load(FServers.Url(QStringLiteral("card"), CancelHost, QStringLiteral("/"))));
-    QCOMPARE(seen.size(), 1u);
-    QVERIFY(seen.front().prompt.contains(QLatin1String(SoftToken::Label)));
-    QVERIFY(seen.front().echoOff);
+    QVERIFY(!seen.empty());
+    for (const PinDialogSeen &dialog : seen) {
+      QVERIFY(dialog.prompt.contains(QLatin1String(SoftToken::Label)));
+      QVERIFY(dialog.echoOff);
+      QVERIFY(dialog.warning.isEmpty());
+    }
     QCOMPARE(SubjectsSeen(CancelHost), QStringList{QString()});
     QCOMPARE(FWindow.MainPage()->title(), QStringLiteral("No certificate"));
   }
 
   void wrongPinAsksAgainThenTheRightOneSendsTheCertificate() {
+    // A page that beats while the dialog is open.
+    QVERIFY(FWindow.Load(FBeatingPage.Url(QStringLiteral("/beating"))));
     std::vector<PinDialogSeen> seen;
-    Answers answers({QStringLiteral("0000"), QLatin1String(SoftToken::Pin)}, seen);
+    Answers answers({QStringLiteral("0000"), QLatin1String(SoftToken::Pin)}, seen, FWindow->crm);
     QVERIFY(FWindow.Load(FServers.Url(QStringLiteral("card"), RetryHost, QStringLiteral("/"))));
     QCOMPARE(seen.size(), 2u);
     QVERIFY(seen[0].warning.isEmpty());
     QVERIFY(seen[1].warning.contains(QStringLiteral("The PIN was wrong")));
+    // The engine waits for the PIN on a thread of its own: the window and the page go on.
+    QVERIFY(seen[0].pulse.devToolsAnswered);
+    QVERIFY(seen[0].pulse.pageBeat);
     QCOMPARE(SubjectsSeen(RetryHost), QStringList{QLatin1String(Person)});
     QCOMPARE(FWindow.MainPage()->title(), QStringLiteral("Certificate ") + QLatin1String(Person));
   }
@@ -135,6 +155,7 @@ private slots:
 private:
   TestAuthority FAuthority;
   TlsServers FServers;
+  TestHttpServer FBeatingPage;
   WindowFixture FWindow;
 };
 

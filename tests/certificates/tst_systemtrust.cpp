@@ -50,7 +50,8 @@ private slots:
     QVERIFY(SystemStore::InstallAuthority(FCompanyAuthority.Certificate()));
     QVERIFY(SystemStore::RegisterTrustModule());
     const auto trusted = FCompanyAuthority.IssueServer(QStringLiteral("trusted"));
-    const auto unknown = FUnknownAuthority.IssueServer(QStringLiteral("unknown"));
+    const auto unknown = FUnknownAuthority.IssueServer(QStringLiteral("untrusted"));
+    QVERIFY(!trusted.Certificate.isEmpty() && !unknown.Certificate.isEmpty());
     QVERIFY(FServers.Start(
         {QJsonObject{{"name", "trusted"}, {"cert", trusted.Certificate}, {"key", trusted.Key}},
          QJsonObject{{"name", "unknown"}, {"cert", unknown.Certificate}, {"key", unknown.Key}}}));

@@ -13,7 +13,7 @@ ReportingServer::~ReportingServer() {
 }
 
 bool ReportingServer::Start(const QString &script, const QStringList &arguments,
-                            const QProcessEnvironment &environment) {
+                            const QProcessEnvironment &environment, int servers) {
   FProcess.setProcessEnvironment(environment);
   // What goes wrong in the server shows in the test's output.
   FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -22,10 +22,10 @@ bool ReportingServer::Start(const QString &script, const QStringList &arguments,
   if (!QTest::qWaitFor(
           [this] {
             ReadReports();
-            return FPort != 0 || FProcess.state() == QProcess::NotRunning;
+            return FPorts.size() == servers || FProcess.state() == QProcess::NotRunning;
           },
           20000) ||
-      FPort == 0) {
+      FPorts.size() != servers) {
     qWarning("The server %s did not start", qPrintable(QFileInfo(script).fileName()));
     return false;
   }
@@ -43,7 +43,8 @@ void ReportingServer::ReadReports() {
   while (FProcess.canReadLine()) {
     const QJsonObject report = QJsonDocument::fromJson(FProcess.readLine()).object();
     if (report.contains(QStringLiteral("port")))
-      FPort = static_cast<quint16>(report.value(QStringLiteral("port")).toInt());
+      FPorts.insert(report.value(QStringLiteral("name")).toString(),
+                    static_cast<quint16>(report.value(QStringLiteral("port")).toInt()));
     else
       FReports << report;
   }
