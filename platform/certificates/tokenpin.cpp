@@ -2,6 +2,7 @@
 #include "platform/certificates/tokenpin.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 
 #include <future>
@@ -31,27 +32,34 @@ void ITokenPinCallback::Cont(const QString &pin) const { FAnswer->Give(pin.toUtf
 
 void ITokenPinCallback::Cancel() const { FAnswer->Give(std::nullopt); }
 
-TTokenPinPrompt *TTokenPinPrompt::Instance() {
-  // Kept for the whole process: the library may ask until the process ends.
-  static TTokenPinPrompt *const prompt = [] {
-    auto *made = new TTokenPinPrompt;
-    made->moveToThread(QCoreApplication::instance()->thread());
-    return made;
-  }();
+namespace {
+
+QPointer<TTokenPinPrompt> &Prompt() {
+  static QPointer<TTokenPinPrompt> prompt;
   return prompt;
+}
+
+} // namespace
+
+TTokenPinPrompt *TTokenPinPrompt::Instance() {
+  // Goes with the application, and with it every request not yet raised.
+  if (!Prompt())
+    Prompt() = new TTokenPinPrompt(QCoreApplication::instance());
+  return Prompt();
 }
 
 namespace TokenPins {
 
 std::optional<QByteArray> Ask(const TTokenPinRequest &request) {
-  TTokenPinPrompt *prompt = TTokenPinPrompt::Instance();
-  // Waiting in the application's thread would stop the window that asks.
-  if (QThread::currentThread() == prompt->thread())
+  // Without a prompt no one listens; waiting in the application's thread would stop the window
+  // that asks.
+  TTokenPinPrompt *prompt = Prompt();
+  if (!prompt || QThread::currentThread() == prompt->thread())
     return std::nullopt;
   auto answer = std::make_shared<ITokenPinCallback::TAnswer>();
   auto future = answer->Future();
   // Unanswered, the request goes with the last copy of its callback: when no one listens, when the
-  // window goes, or when the application ends before the request was raised.
+  // window goes, or with the prompt when the application ends before the request was raised.
   QMetaObject::invokeMethod(prompt, [prompt, request, answer = std::move(answer)]() mutable {
     emit prompt->OnTokenPin(request, ITokenPinCallback(std::move(answer)));
   });

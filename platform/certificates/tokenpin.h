@@ -29,9 +29,12 @@ class TTokenPinPrompt : public QObject {
   Q_OBJECT
 
 public:
-  // Lives in the application's thread.
+  // Made in the application's thread, by whoever answers; until then no request is raised.
   static TTokenPinPrompt *Instance();
 
 signals:
   void OnTokenPin(const TTokenPinRequest &request, const ITokenPinCallback &callback);
+
+private:
+  using QObject::QObject;
 };

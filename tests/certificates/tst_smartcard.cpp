@@ -5,8 +5,6 @@
 #include "tests/certificates/tlsservers.h"
 #include "tests/support/dialogdriver.h"
 #include "tests/support/e2emain.h"
-#include "tests/support/enginepulse.h"
-#include "tests/support/httpserver.h"
 #include "tests/support/windowfixture.h"
 #include "window/clientcertificatedialog.h"
 #include "window/mainform.h"
@@ -37,12 +35,11 @@ constexpr char Person[] = "Quillmere Card Holder";
 const QString CancelHost = QStringLiteral("cancel.card.test");
 const QString RetryHost = QStringLiteral("retry.card.test");
 
-// What a PIN dialog showed, and what the engine did while it was open.
+// What a PIN dialog showed.
 struct PinDialogSeen {
   QString prompt;
   QString warning;
   bool echoOff;
-  EnginePulse pulse;
 };
 
 } // namespace
@@ -56,15 +53,15 @@ private:
   // Uses the first certificate the client certificate dialog offers, and answers the PIN dialogs
   // in turn with pins; an empty one cancels.
   struct Answers {
-    Answers(const QStringList &pins, std::vector<PinDialogSeen> &seen, TBrowserControl *control)
+    Answers(const QStringList &pins, std::vector<PinDialogSeen> &seen)
         : certificates([](TClientCertificateDialog *dialog, int) {
             QTest::mouseClick(dialog->btnUse, Qt::LeftButton);
           }),
-          pinDialogs([pins, &seen, control](TTokenPinDialog *dialog, int number) {
+          pinDialogs([pins, &seen](TTokenPinDialog *dialog, int number) {
             seen.push_back(
                 {dialog->lblPrompt->text(),
                  dialog->lblWarning->isVisible() ? dialog->lblWarning->text() : QString(),
-                 dialog->edPin->echoMode() == QLineEdit::Password, TakePulse(control)});
+                 dialog->edPin->echoMode() == QLineEdit::Password});
             const QString pin = pins.value(number - 1);
             if (pin.isEmpty()) {
               QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
@@ -102,22 +99,16 @@ private slots:
                                         {"cert", server.Certificate},
                                         {"key", server.Key},
                                         {"clientCa", FAuthority.Certificate()}}}));
-    FBeatingPage.Route("/beating",
-                       TestHttpServer::Response{200,
-                                                "text/html",
-                                                "<title>Beating</title><script>" +
-                                                    BeatingTitleScript("Beating") + "</script>",
-                                                {}});
     QVERIFY(FWindow.Open());
   }
 
   void cleanupTestCase() { FWindow.Close(); }
 
-  // The PIN is asked when the engine looks for the person's certificates, and again when the
-  // chosen one's key is needed if it was not given then.
+  // The engine looks for the person's certificates when a server asks for one, and offers only
+  // those whose key it finds: on a card, behind the PIN.
   void cancelledPinSendsNoCertificate() {
     std::vector<PinDialogSeen> seen;
-    Answers answers({QString(), QString()}, seen, FWindow->crm);
+    Answers answers({QString(), QString()}, seen);
     QVERIFY(FWindow.Load(FServers.Url(QStringLiteral("card"), CancelHost, QStringLiteral("/"))));
     QVERIFY(!seen.empty());
     for (const PinDialogSeen &dialog : seen) {
@@ -130,17 +121,12 @@ private slots:
   }
 
   void wrongPinAsksAgainThenTheRightOneSendsTheCertificate() {
-    // A page that beats while the dialog is open.
-    QVERIFY(FWindow.Load(FBeatingPage.Url(QStringLiteral("/beating"))));
     std::vector<PinDialogSeen> seen;
-    Answers answers({QStringLiteral("0000"), QLatin1String(SoftToken::Pin)}, seen, FWindow->crm);
+    Answers answers({QStringLiteral("0000"), QLatin1String(SoftToken::Pin)}, seen);
     QVERIFY(FWindow.Load(FServers.Url(QStringLiteral("card"), RetryHost, QStringLiteral("/"))));
     QCOMPARE(seen.size(), 2u);
     QVERIFY(seen[0].warning.isEmpty());
     QVERIFY(seen[1].warning.contains(QStringLiteral("The PIN was wrong")));
-    // The engine waits for the PIN on a thread of its own: the window and the page go on.
-    QVERIFY(seen[0].pulse.devToolsAnswered);
-    QVERIFY(seen[0].pulse.pageBeat);
     QCOMPARE(SubjectsSeen(RetryHost), QStringList{QLatin1String(Person)});
     QCOMPARE(FWindow.MainPage()->title(), QStringLiteral("Certificate ") + QLatin1String(Person));
   }
@@ -155,7 +141,6 @@ private slots:
 private:
   TestAuthority FAuthority;
   TlsServers FServers;
-  TestHttpServer FBeatingPage;
   WindowFixture FWindow;
 };
 

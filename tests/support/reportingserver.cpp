@@ -20,7 +20,7 @@ bool ReportingServer::Start(const QString &script, const QStringList &arguments,
   // Debian's own interpreter has Debian's Python modules.
   FProcess.start(QStringLiteral("/usr/bin/python3"), QStringList{script} + arguments);
   if (!QTest::qWaitFor(
-          [this] {
+          [this, servers] {
             ReadReports();
             return FPorts.size() == servers || FProcess.state() == QProcess::NotRunning;
           },
