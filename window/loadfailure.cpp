@@ -4,6 +4,7 @@
 #include "platform/browser/browser.h"
 #include "platform/browser/browsercontrol.h"
 #include "platform/callbacks/request.h"
+#include "window/certificatefailurepage.h"
 #include "window/loadfailurepage.h"
 #include "window/networkwatch.h"
 #include "window/statusbar.h"
@@ -28,6 +29,7 @@ void TMainForm::BindLoadFailures() {
   connect(crm, &TBrowserControl::OnBeforeResourceLoad, this, &TMainForm::crmNoteMainFrameMethod);
   connect(crm, &TBrowserControl::OnLoadStart, this, &TMainForm::crmLoadStartRetry);
   connect(crm, &TBrowserControl::OnLoadError, this, &TMainForm::crmLoadError);
+  connect(crm, &TBrowserControl::OnCertificateError, this, &TMainForm::crmCertificateError);
   connect(crm, &TBrowserControl::OnLoadEnd, this, &TMainForm::crmLoadEndRetry);
 }
 
@@ -42,23 +44,18 @@ void TMainForm::crmLoadStartRetry(IBrowser *browser, IFrame *) {
   FLoadFailed = false;
   if (std::exchange(FRetrying, false))
     return;
-  // Any other load replaces the failed one: it is no longer tried.
+  // Any other load replaces the failed one: it is no longer tried, and its words go.
   FRetryTimer->stop();
   FRetrySchedule.Reset();
-  FFailedUrl.clear();
+  if (!std::exchange(FFailedUrl, QString()).isEmpty())
+    StatusBar->SetSimpleText(QString());
 }
 
 void TMainForm::crmLoadError(IBrowser *browser, IFrame *, int errorCode, const QString &errorText,
                              const QString &failedUrl) {
   if (!IsMainBrowser(browser) || errorCode == ErrAborted)
     return;
-  FLoadFailed = true;
-  if (failedUrl != FFailedUrl)
-    FRetrySchedule.Reset();
-  FFailedUrl = failedUrl;
-  // A form's data may have reached the server before the connection broke: only the person may
-  // send it again.
-  FFailedForm = FMainFrameMethod != QLatin1String("GET");
+  NoteFailedLoad(failedUrl);
   TLoadFailure failure{failedUrl, errorCode, errorText, false, {}};
   if (IsNetworkFailure(errorCode)) {
     failure.FormNotResent = FFailedForm;
@@ -72,6 +69,26 @@ void TMainForm::crmLoadError(IBrowser *browser, IFrame *, int errorCode, const Q
   StatusBar->SetSimpleText(LoadFailureStatusText(failure));
   // The engine keeps the page it had; the box keeps the address that failed, to try or mend.
   edAddress->setText(failedUrl);
+}
+
+void TMainForm::crmCertificateError(IBrowser *browser, IFrame *, const TCertificateError &error) {
+  if (!IsMainBrowser(browser))
+    return;
+  // Waiting mends no certificate: the window does not try again by itself, but reload does.
+  NoteFailedLoad(error.Url);
+  crm->ShowProgramPage(CertificateFailurePage(error));
+  StatusBar->SetSimpleText(CertificateFailureStatusText(error));
+  edAddress->setText(error.Url);
+}
+
+void TMainForm::NoteFailedLoad(const QString &failedUrl) {
+  FLoadFailed = true;
+  if (failedUrl != FFailedUrl)
+    FRetrySchedule.Reset();
+  FFailedUrl = failedUrl;
+  // A form's data may have reached the server before the connection broke: only the person may
+  // send it again.
+  FFailedForm = FMainFrameMethod != QLatin1String("GET");
 }
 
 void TMainForm::crmLoadEndRetry(IBrowser *browser, IFrame *, int) {

@@ -47,6 +47,7 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
   BindPageQuestions();
   BindFindInPage();
   BindFullScreen();
+  BindTokenPins();
   resize(DesignWidth, DesignHeight);
   setWindowState(Qt::WindowMaximized);
 }

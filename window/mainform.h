@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/browser/certificateerror.h"
 #include "platform/browser/terminationstatus.h"
+#include "platform/callbacks/clientcertificatecallback.h"
 #include "platform/callbacks/permissioncallback.h"
+#include "platform/certificates/tokenpin.h"
 #include "platform/renderbridge/processmessage.h"
 #include "window/retryschedule.h"
 
@@ -34,6 +37,7 @@ class TBrowserControl;
 class TFindBar;
 class TPanel;
 class TSignInDialog;
+class TTokenPinDialog;
 class TSpeedButton;
 class TStatusBar;
 struct TProcessEnd;
@@ -172,12 +176,16 @@ private:
   void debugRenderProcessTerminated(IBrowser *browser, TTerminationStatus status);
   void ShowProcessEnd(TBrowserControl *control, const TProcessEnd &end);
 
-  // A page that could not be reached says so, and comes back by itself when it can.
+  // A page that could not be reached says so, and comes back by itself when it can; one whose
+  // server's certificate is refused says what is wrong with it.
   void BindLoadFailures();
   void crmNoteMainFrameMethod(IBrowser *browser, IFrame *frame, IRequest *request, bool &Result);
   void crmLoadStartRetry(IBrowser *browser, IFrame *frame);
   void crmLoadError(IBrowser *browser, IFrame *frame, int errorCode, const QString &errorText,
                     const QString &failedUrl);
+  void crmCertificateError(IBrowser *browser, IFrame *frame, const TCertificateError &error);
+  // The failed address, which reload tries again.
+  void NoteFailedLoad(const QString &failedUrl);
   void crmLoadEndRetry(IBrowser *browser, IFrame *frame, int httpStatusCode);
   void RetryLoad();
   void NetworkBack();
@@ -205,7 +213,7 @@ private:
   void SetFullScreen(bool fullscreen);
   void ShowWindowParts();
 
-  // Questions a page puts to the person: sign-in and permissions.
+  // Questions a page puts to the person: sign-in, client certificates and permissions.
   void BindPageQuestions();
   void crmGetAuthCredentials(IBrowser *browser, const QString &originUrl, bool isProxy,
                              const QString &host, int port, const QString &realm,
@@ -217,6 +225,16 @@ private:
   void DenyPermissionQuestions();
   void crmShowNotification(IBrowser *browser, const QString &origin, const QString &title,
                            const QString &message);
+  void crmSelectClientCertificate(IBrowser *browser, const QString &host, int port,
+                                  const IClientCertificateCallback &callback);
+  void AskClientCertificate();
+  // Answers the question whose dialog was open (fingerprint empty: no certificate), and asks the
+  // next one.
+  void ChooseClientCertificate(const QString &fingerprint);
+
+  // A smart card's or other token's PIN, asked when the engine needs a key on it.
+  void BindTokenPins();
+  void TokenPin(const TTokenPinRequest &request, const ITokenPinCallback &callback);
 
   bool FLoading = false;
   bool FDevToolLoaded = false;
@@ -235,6 +253,18 @@ private:
   };
   std::map<TPermissionKey, TPermissionQuestion> FPermissionQuestions;
   QPointer<TSignInDialog> FSignInDialog;
+  QPointer<TTokenPinDialog> FTokenPinDialog;
+  std::vector<ITokenPinCallback> FTokenPinCallbacks;
+  // Per host: the fingerprint of the client certificate the person chose, empty for none. It
+  // holds until the program ends.
+  std::map<QString, QString> FClientCertificateChoices;
+  // Servers that wait for a client certificate, in the order they asked; the first is being asked.
+  struct TClientCertificateQuestion {
+    QString host;
+    int port;
+    std::vector<IClientCertificateCallback> callbacks;
+  };
+  std::vector<TClientCertificateQuestion> FClientCertificateQuestions;
   // The failed load that the window tries again, and when.
   QString FMainFrameMethod;
   QString FFailedUrl;

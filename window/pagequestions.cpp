@@ -46,6 +46,8 @@ QString PermissionWords(TPermission permission) {
 
 void TMainForm::BindPageQuestions() {
   connect(crm, &TBrowserControl::OnGetAuthCredentials, this, &TMainForm::crmGetAuthCredentials);
+  connect(crm, &TBrowserControl::OnSelectClientCertificate, this,
+          &TMainForm::crmSelectClientCertificate);
   connect(crm, &TBrowserControl::OnRequestPermission, this, &TMainForm::crmRequestPermission);
   connect(crm, &TBrowserControl::OnShowNotification, this, &TMainForm::crmShowNotification);
 }

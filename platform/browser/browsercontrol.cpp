@@ -6,6 +6,7 @@
 #include "platform/browser/webpage.h"
 #include "platform/callbacks/authcallback.h"
 #include "platform/callbacks/beforedownloadcallback.h"
+#include "platform/callbacks/clientcertificatecallback.h"
 #include "platform/callbacks/downloaditem.h"
 #include "platform/callbacks/filedialogcallback.h"
 #include "platform/renderbridge/processmessagechannel.h"
@@ -19,6 +20,8 @@
 #include <QFileInfo>
 #include <QStackedLayout>
 #include <QTemporaryDir>
+#include <QWebEngineCertificateError>
+#include <QWebEngineClientCertificateSelection>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineLoadingInfo>
@@ -131,6 +134,7 @@ void TBrowserControl::LoadingChanged(const QWebEngineLoadingInfo &loading) {
   IFrame *frame = browser->GetMainFrame();
   FLoading = loading.status() == QWebEngineLoadingInfo::LoadStartedStatus;
   if (FLoading) {
+    FMainFrameCertificateError.reset();
     if (!FBehindProgramPage)
       FLayers->setCurrentWidget(FView);
     emit OnLoadStart(browser, frame);
@@ -141,11 +145,19 @@ void TBrowserControl::LoadingChanged(const QWebEngineLoadingInfo &loading) {
         this, [this] { FBrowser->Reload(); }, Qt::QueuedConnection);
   const bool behindProgramPage = std::exchange(FBehindProgramPage, false);
   // The engine's own errors are negative; an HTTP status is a page the server sent.
-  if (loading.status() == QWebEngineLoadingInfo::LoadFailedStatus && loading.errorCode() < 0)
+  const bool failed =
+      loading.status() == QWebEngineLoadingInfo::LoadFailedStatus && loading.errorCode() < 0;
+  if (failed && IsCertificateError(loading.errorCode())) {
+    // The engine does not always say more than the code.
+    const TCertificateError error = FMainFrameCertificateError.value_or(TCertificateError{
+        loading.url().toString(QUrl::FullyEncoded), loading.errorCode(), {}, {}, {}, {}, {}});
+    emit OnCertificateError(browser, frame, error);
+  } else if (failed) {
     emit OnLoadError(browser, frame, loading.errorCode(), loading.errorString(),
                      loading.url().toString(QUrl::FullyEncoded));
-  else if (behindProgramPage && loading.status() != QWebEngineLoadingInfo::LoadStoppedStatus)
+  } else if (behindProgramPage && loading.status() != QWebEngineLoadingInfo::LoadStoppedStatus) {
     FLayers->setCurrentWidget(FView);
+  }
   emit OnLoadEnd(browser, frame,
                  loading.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain
                      ? loading.errorCode()
@@ -183,6 +195,8 @@ void TBrowserControl::BindRequestEvents() {
             emit OnBeforeBrowse(browser, frame, request.url().toString(QUrl::FullyEncoded), result);
             if (result)
               request.reject();
+            else
+              FMainFrameTarget = request.url();
           });
   FPage->setUrlRequestInterceptor(new TRequestInterceptor(
       [this, browser, frame](IRequest &request) {
@@ -349,6 +363,13 @@ void TBrowserControl::BindPromptEvents() {
           [this](const QUrl &requestUrl, QAuthenticator *authenticator, const QString &proxyHost) {
             AuthenticationRequired(requestUrl, authenticator, true, proxyHost, -1);
           });
+  connect(FPage, &QWebEnginePage::certificateError, this, &TBrowserControl::CertificateRefused);
+  connect(FPage, &QWebEnginePage::selectClientCertificate, this,
+          [this, browser](QWebEngineClientCertificateSelection selection) {
+            const QUrl server = selection.host();
+            emit OnSelectClientCertificate(browser, server.host(), server.port(),
+                                           IClientCertificateCallback(selection));
+          });
   connect(FPage, &QWebEnginePage::featurePermissionRequested, this,
           [this, browser](const QUrl &origin, QWebEnginePage::Feature feature) {
             const auto permission = static_cast<TPermission>(feature);
@@ -383,6 +404,13 @@ void TBrowserControl::AuthenticationRequired(const QUrl &originUrl, QAuthenticat
   emit OnGetAuthCredentials(FBrowser.get(), originUrl.toString(), isProxy, host, port, realm,
                             callback);
   callback.EndEvent();
+}
+
+void TBrowserControl::CertificateRefused(const QWebEngineCertificateError &error) {
+  // Left unanswered, the error is refused as the signal returns. The runtime does not say whose
+  // request it was: the main frame's is the one going to the main frame's target.
+  if (error.url() == FMainFrameTarget)
+    FMainFrameCertificateError = DescribeCertificateError(error);
 }
 
 void TBrowserControl::SignInLater(const QString &key, const QString &username,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/browser/certificateerror.h"
 #include "platform/browser/terminationstatus.h"
 #include "platform/browser/terminationwatch.h"
 #include "platform/callbacks/permissioncallback.h"
@@ -8,13 +9,16 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class IAuthCallback;
 class IBeforeDownloadCallback;
 class IBrowser;
+class IClientCertificateCallback;
 class IDownloadItem;
 class IFileDialogCallback;
 class IFrame;
@@ -22,6 +26,7 @@ class IRequest;
 class QAuthenticator;
 class QStackedLayout;
 class QTemporaryDir;
+class QWebEngineCertificateError;
 class QWebEngineDownloadRequest;
 class QWebEngineLoadingInfo;
 class QWebEnginePage;
@@ -64,10 +69,15 @@ signals:
   // httpStatusCode: the server's answer; 0 when none came.
   void OnLoadEnd(IBrowser *browser, IFrame *frame, int httpStatusCode);
   // The main frame's load failed before any page of the server arrived: errorCode is the
-  // engine's network error (-102: the connection was refused; -200 and below: the certificate).
-  // Raised just before the load's end.
+  // engine's network error (-102: the connection was refused). Raised just before the load's end;
+  // a failure on the server's certificate raises OnCertificateError instead.
   void OnLoadError(IBrowser *browser, IFrame *frame, int errorCode, const QString &errorText,
                    const QString &failedUrl);
+  // The main frame's load failed because the engine refused the server's certificate; error has
+  // what the engine said of it, or only its code and address when it said nothing more. Raised
+  // just before the load's end. Frames and resources with a refused certificate stay blank and
+  // raise nothing.
+  void OnCertificateError(IBrowser *browser, IFrame *frame, const TCertificateError &error);
   void OnAddressChange(IBrowser *browser, IFrame *frame, const QString &url);
   // Whether the browser can go back or forward has changed.
   void OnNavigationStateChange(IBrowser *browser);
@@ -100,6 +110,11 @@ signals:
   void OnGetAuthCredentials(IBrowser *browser, const QString &originUrl, bool isProxy,
                             const QString &host, int port, const QString &realm,
                             const IAuthCallback &callback);
+  // A server at host:port asks for a client certificate, and the runtime has some to offer
+  // (callback.Certificates()). The request waits for callback's answer; a callback that no
+  // handler keeps sends none.
+  void OnSelectClientCertificate(IBrowser *browser, const QString &host, int port,
+                                 const IClientCertificateCallback &callback);
   // A page asks for a permission; it is denied unless a handler keeps callback to answer it.
   void OnRequestPermission(IBrowser *browser, const QString &origin, TPermission permission,
                            const IPermissionCallback &callback);
@@ -146,6 +161,7 @@ private:
   void AuthenticationRequired(const QUrl &originUrl, QAuthenticator *authenticator, bool isProxy,
                               const QString &host, int port);
   void SignInLater(const QString &key, const QString &username, const QString &password);
+  void CertificateRefused(const QWebEngineCertificateError &error);
 
   QString FDefaultUrl;
   QStackedLayout *FLayers;
@@ -162,5 +178,8 @@ private:
   bool FLoading = false;
   bool FReloadAfterLoad = false;
   bool FBehindProgramPage = false;
+  // Where the main frame's navigation is going now, and the certificate refused there.
+  QUrl FMainFrameTarget;
+  std::optional<TCertificateError> FMainFrameCertificateError;
   std::unique_ptr<IBrowser> FBrowser;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/runtime/runtime.h"
 
+#include "platform/certificates/certificatedatabase.h"
 #include "platform/devtools/remotedebugging.h"
 #include "platform/runtime/chromiumflags.h"
 #include "platform/runtime/negotiatehosts.h"
@@ -135,6 +136,8 @@ QWebEngineProfile *Profile() {
   // A profile without a storage name is off the record. Its pages are deleted with the
   // window, which the program destroys before the application object and so before this.
   static QWebEngineProfile *profile = [] {
+    // The engine starts with its first profile.
+    CertificateDatabase::NoteHomeBeforeStart();
     auto *created = new QWebEngineProfile(QCoreApplication::instance());
     // A local page may show other local files but not reach into them: no access to the
     // document of a frame or window that shows one. Reads by script are kept to the page's own

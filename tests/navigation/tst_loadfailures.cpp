@@ -2,6 +2,7 @@
 #include "platform/browser/browsercontrol.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
+#include "tests/support/shownpage.h"
 #include "tests/support/windowfixture.h"
 #include "window/action.h"
 #include "window/speedbutton.h"
@@ -15,7 +16,6 @@
 #include <QWebEngineView>
 
 #include <memory>
-#include <optional>
 
 #include <sys/socket.h>
 
@@ -61,19 +61,6 @@ public:
 private:
   QTcpServer FServer;
 };
-
-// The text of the page that control shows now, its program page included.
-QString ShownText(TBrowserControl *control) {
-  for (QWebEngineView *view : control->findChildren<QWebEngineView *>()) {
-    if (!view->isVisible())
-      continue;
-    const auto answer = std::make_shared<std::optional<QString>>();
-    view->page()->toPlainText([answer](const QString &text) { *answer = text; });
-    if (QTest::qWaitFor([&] { return answer->has_value(); }, 2000))
-      return answer->value();
-  }
-  return QString();
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "tests/support/loopwatchdog.h"
 #include "tests/support/processtree.h"
 #include "tests/support/programrun.h"
+#include "tests/support/shownpage.h"
 #include "tests/support/windowfixture.h"
 #include "window/action.h"
 #include "window/speedbutton.h"
@@ -17,7 +18,6 @@
 #include <signal.h>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -29,29 +29,6 @@ const QByteArray SpinningScript = "var request = new XMLHttpRequest();"
                                   "request.open('GET', '/spinning', false);"
                                   "request.send();"
                                   "for (;;) {}";
-
-// The view that control shows now: its browser's, or the program's page in its place.
-QWebEngineView *ShownView(TBrowserControl *control) {
-  for (QWebEngineView *view : control->findChildren<QWebEngineView *>()) {
-    if (view->isVisible())
-      return view;
-  }
-  return nullptr;
-}
-
-// The text of the page that control shows now; empty when it shows none or does not answer
-// soon (a page whose process has just ended never answers).
-QString ShownText(TBrowserControl *control) {
-  QWebEngineView *view = ShownView(control);
-  if (!view)
-    return QString();
-  // The runtime may answer after this function has given up, or while the page is destroyed.
-  const auto answer = std::make_shared<std::optional<QString>>();
-  view->page()->toPlainText([answer](const QString &text) { *answer = text; });
-  if (!QTest::qWaitFor([&] { return answer->has_value(); }, 2000))
-    return QString();
-  return answer->value();
-}
 
 // Ends a render process as a crash or the kernel's out-of-memory killer would: at once, unasked.
 // False when control shows no page whose process is this program's.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "tests/support/reportingserver.h"
+
 #include <QList>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
 // The web server of negotiateserver.py on 127.0.0.1, which signs people in with their Kerberos
@@ -17,8 +19,6 @@ public:
     QString principal; // the person a Negotiate token signed in; empty when none did
   };
 
-  ~NegotiateServer();
-
   // Starts the server with the service keys that environment names; false, with a warning that
   // says why, when it does not start.
   bool Start(const QProcessEnvironment &environment);
@@ -27,9 +27,5 @@ public:
   QList<Request> Requests(const QString &host, const QString &path);
 
 private:
-  void ReadReports();
-
-  QProcess FProcess;
-  quint16 FPort = 0;
-  QList<Request> FRequests;
+  ReportingServer FServer;
 };

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "platform/certificates/systemmodules.h"
+
+// The certificate library's headers use a name that Qt's headers define as a macro: they come
+// before Qt's.
+#include <secmod.h>
+
+#include "platform/certificates/moduleregistry.h"
+
+#include <QtGlobal>
+
+namespace {
+
+// A value inside a module specification, quoted as the certificate library reads it.
+QByteArray Quoted(QByteArray value) {
+  value.replace('\\', "\\\\").replace('"', "\\\"");
+  return '"' + value + '"';
+}
+
+void LoadModule(const QByteArray &name, const TRegisteredModule &module) {
+  QByteArray specification = "name=" + Quoted(name) + " library=" + Quoted(module.Library);
+  if (!module.Arguments.isEmpty())
+    specification += " parameters=" + Quoted(module.Arguments);
+  SECMODModule *loaded = SECMOD_LoadUserModule(specification.data(), nullptr, PR_FALSE);
+  if (!loaded || !loaded->loaded)
+    qWarning("The certificate module %s could not be loaded", module.Library.constData());
+  if (loaded)
+    SECMOD_DestroyModule(loaded);
+}
+
+} // namespace
+
+namespace SystemModules {
+
+void Load() {
+  // p11-kit keeps its trust module out of its proxy: it comes on its own, with the settings an
+  // administrator may give it.
+  if (const auto trust = ModuleRegistry::Find("p11-kit-trust"))
+    LoadModule("System Trust", *trust);
+  LoadModule("System Tokens", TRegisteredModule{P11_KIT_PROXY_MODULE, {}});
+}
+
+} // namespace SystemModules

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+#include "tests/certificates/softtoken.h"
+#include "tests/certificates/systemstore.h"
+#include "tests/certificates/testauthority.h"
+#include "tests/certificates/tlsservers.h"
+#include "tests/support/dialogdriver.h"
+#include "tests/support/e2emain.h"
+#include "tests/support/windowfixture.h"
+#include "window/clientcertificatedialog.h"
+#include "window/mainform.h"
+#include "window/tokenpindialog.h"
+
+#include <QDirIterator>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+
+namespace {
+
+QTemporaryDir &RunFolder() {
+  static QTemporaryDir folder;
+  return folder;
+}
+
+QString Home() { return RunFolder().filePath(QStringLiteral("home")); }
+QString Pki() { return RunFolder().filePath(QStringLiteral("pki")); }
+QString TokenFolder() { return RunFolder().filePath(QStringLiteral("token")); }
+
+constexpr char Person[] = "Quillmere Card Holder";
+
+// One server per test: the window keeps the person's choice of certificate for each host.
+const QString CancelHost = QStringLiteral("cancel.card.test");
+const QString RetryHost = QStringLiteral("retry.card.test");
+
+// What a PIN dialog showed.
+struct PinDialogSeen {
+  QString prompt;
+  QString warning;
+  bool echoOff;
+};
+
+} // namespace
+
+// The person's certificate on a smart card (a SoftHSM2 token that p11-kit registers) behind a PIN,
+// sent to a server that asks for a client certificate.
+class SmartCardTest : public QObject {
+  Q_OBJECT
+
+private:
+  // Uses the first certificate the client certificate dialog offers, and answers the PIN dialogs
+  // in turn with pins; an empty one cancels.
+  struct Answers {
+    Answers(const QStringList &pins, std::vector<PinDialogSeen> &seen)
+        : certificates([](TClientCertificateDialog *dialog, int) {
+            QTest::mouseClick(dialog->btnUse, Qt::LeftButton);
+          }),
+          pinDialogs([pins, &seen](TTokenPinDialog *dialog, int number) {
+            seen.push_back(
+                {dialog->lblPrompt->text(),
+                 dialog->lblWarning->isVisible() ? dialog->lblWarning->text() : QString(),
+                 dialog->edPin->echoMode() == QLineEdit::Password});
+            const QString pin = pins.value(number - 1);
+            if (pin.isEmpty()) {
+              QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
+              return;
+            }
+            QTest::keyClicks(dialog->edPin, pin);
+            QTest::keyClick(dialog->edPin, Qt::Key_Return);
+          }) {}
+
+    DialogDriver<TClientCertificateDialog> certificates;
+    DialogDriver<TTokenPinDialog> pinDialogs;
+  };
+
+  QStringList SubjectsSeen(const QString &host) {
+    QStringList subjects;
+    for (const TlsServers::Request &request :
+         FServers.Requests(QStringLiteral("card"), host, QStringLiteral("/")))
+      subjects << request.subject;
+    return subjects;
+  }
+
+private slots:
+  void initTestCase() {
+    QVERIFY2(SystemStore::IsTheTestsOwn(),
+             "run by inowntruststore.sh, in a trust store of its own");
+    QVERIFY(QDir().mkpath(Pki()));
+    QVERIFY(FAuthority.Make(Pki(), QStringLiteral("company")));
+    QVERIFY(SystemStore::InstallAuthority(FAuthority.Certificate()));
+    QVERIFY(SystemStore::RegisterTrustModule());
+    const auto server = FAuthority.IssueServer(QStringLiteral("card"), {CancelHost, RetryHost});
+    QVERIFY(!FAuthority.IssueClient(QStringLiteral("person"), QLatin1String(Person))
+                 .Certificate.isEmpty());
+    QVERIFY(SoftToken::Make(TokenFolder(), Pki() + QStringLiteral("/person.p12")));
+    QVERIFY(FServers.Start({QJsonObject{{"name", "card"},
+                                        {"cert", server.Certificate},
+                                        {"key", server.Key},
+                                        {"clientCa", FAuthority.Certificate()}}}));
+    QVERIFY(FWindow.Open());
+  }
+
+  void cleanupTestCase() { FWindow.Close(); }
+
+  // The engine looks for the person's certificates when a server asks for one, and offers only
+  // those whose key it finds: on a card, behind the PIN.
+  void cancelledPinSendsNoCertificate() {
+    std::vector<PinDialogSeen> seen;
+    Answers answers({QString(), QString()}, seen);
+    QVERIFY(FWindow.Load(FServers.Url(QStringLiteral("card"), CancelHost, QStringLiteral("/"))));
+    QVERIFY(!seen.empty());
+    for (const PinDialogSeen &dialog : seen) {
+      QVERIFY(dialog.prompt.contains(QLatin1String(SoftToken::Label)));
+      QVERIFY(dialog.echoOff);
+      QVERIFY(dialog.warning.isEmpty());
+    }
+    QCOMPARE(SubjectsSeen(CancelHost), QStringList{QString()});
+    QCOMPARE(FWindow.MainPage()->title(), QStringLiteral("No certificate"));
+  }
+
+  void wrongPinAsksAgainThenTheRightOneSendsTheCertificate() {
+    std::vector<PinDialogSeen> seen;
+    Answers answers({QStringLiteral("0000"), QLatin1String(SoftToken::Pin)}, seen);
+    QVERIFY(FWindow.Load(FServers.Url(QStringLiteral("card"), RetryHost, QStringLiteral("/"))));
+    QCOMPARE(seen.size(), 2u);
+    QVERIFY(seen[0].warning.isEmpty());
+    QVERIFY(seen[1].warning.contains(QStringLiteral("The PIN was wrong")));
+    QCOMPARE(SubjectsSeen(RetryHost), QStringList{QLatin1String(Person)});
+    QCOMPARE(FWindow.MainPage()->title(), QStringLiteral("Certificate ") + QLatin1String(Person));
+  }
+
+  // Certificate requests and tokens leave the home folder as empty as it was.
+  void writesNothingToTheHomeFolder() {
+    FWindow.Close();
+    QDirIterator it(Home(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QVERIFY2(!it.hasNext(), qPrintable(it.hasNext() ? it.next() : QString()));
+  }
+
+private:
+  TestAuthority FAuthority;
+  TlsServers FServers;
+  WindowFixture FWindow;
+};
+
+int main(int argc, char *argv[]) {
+  return RunEndToEndTest<SmartCardTest>(argc, argv, [] {
+    QDir().mkpath(Home());
+    qputenv("HOME", Home().toLocal8Bit());
+    SoftToken::Configure(TokenFolder());
+  });
+}
+
+#include "tst_smartcard.moc"

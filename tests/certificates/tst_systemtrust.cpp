@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "tests/certificates/systemstore.h"
+#include "tests/certificates/testauthority.h"
+#include "tests/certificates/tlsservers.h"
+#include "tests/support/e2emain.h"
+#include "tests/support/windowfixture.h"
+
+#include <QDirIterator>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+
+namespace {
+
+// The servers' certificates name the address.
+const QString Host = QStringLiteral("127.0.0.1");
+
+QTemporaryDir &RunFolder() {
+  static QTemporaryDir folder;
+  return folder;
+}
+
+// A fresh home folder for the program.
+QString Home() { return RunFolder().filePath(QStringLiteral("home")); }
+QString Pki() { return RunFolder().filePath(QStringLiteral("pki")); }
+
+QStringList Entries(const QString &folder) {
+  QStringList entries;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext())
+    entries << QDir(folder).relativeFilePath(it.next());
+  return entries;
+}
+
+} // namespace
+
+// Servers whose certificates come from an authority that the administrator installed into the
+// system's trust store, or from one that nobody did, in a home folder that stays empty.
+class SystemTrustTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() {
+    QVERIFY2(SystemStore::IsTheTestsOwn(),
+             "run by inowntruststore.sh, in a trust store of its own");
+    QVERIFY(QDir().mkpath(Pki()));
+    QVERIFY(FCompanyAuthority.Make(Pki(), QStringLiteral("company")));
+    QVERIFY(FUnknownAuthority.Make(Pki(), QStringLiteral("unknown")));
+    QVERIFY(SystemStore::InstallAuthority(FCompanyAuthority.Certificate()));
+    QVERIFY(SystemStore::RegisterTrustModule());
+    const auto trusted = FCompanyAuthority.IssueServer(QStringLiteral("trusted"));
+    const auto unknown = FUnknownAuthority.IssueServer(QStringLiteral("untrusted"));
+    QVERIFY(!trusted.Certificate.isEmpty() && !unknown.Certificate.isEmpty());
+    QVERIFY(FServers.Start(
+        {QJsonObject{{"name", "trusted"}, {"cert", trusted.Certificate}, {"key", trusted.Key}},
+         QJsonObject{{"name", "unknown"}, {"cert", unknown.Certificate}, {"key", unknown.Key}}}));
+    QVERIFY(FWindow.Open());
+  }
+
+  void cleanupTestCase() { FWindow.Close(); }
+
+  void acceptsWhatTheSystemTrusts_data() {
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("authority installed by the administrator") << "trusted" << true;
+    QTest::newRow("authority unknown to the system") << "unknown" << false;
+  }
+
+  void acceptsWhatTheSystemTrusts() {
+    QFETCH(QString, server);
+    QFETCH(bool, trusted);
+    QVERIFY(FWindow.Load(FServers.Url(server, Host, QStringLiteral("/"))));
+    // The server answers a request only over a connection whose certificate the engine took.
+    QCOMPARE(FServers.Requests(server, Host, QStringLiteral("/")).size(), trusted ? 1 : 0);
+    if (trusted)
+      QCOMPARE(FWindow.MainPage()->title(), QStringLiteral("No certificate"));
+  }
+
+  // After secure pages and certificate errors, the home folder is as empty as it was.
+  void writesNothingToTheHomeFolder() {
+    QVERIFY(FWindow.Load(FServers.Url(QStringLiteral("trusted"), Host, QStringLiteral("/again"))));
+    QVERIFY(FWindow.Load(FServers.Url(QStringLiteral("unknown"), Host, QStringLiteral("/again"))));
+    FWindow.Close();
+    QCOMPARE(Entries(Home()), QStringList());
+  }
+
+private:
+  TestAuthority FCompanyAuthority;
+  TestAuthority FUnknownAuthority;
+  TlsServers FServers;
+  WindowFixture FWindow;
+};
+
+int main(int argc, char *argv[]) {
+  return RunEndToEndTest<SystemTrustTest>(argc, argv, [] {
+    QDir().mkpath(Home());
+    qputenv("HOME", Home().toLocal8Bit());
+  });
+}
+
+#include "tst_systemtrust.moc"

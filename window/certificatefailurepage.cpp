@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+#include "window/certificatefailurepage.h"
+
+#include "window/programpage.h"
+
+#include <QLocale>
+#include <QUrl>
+
+namespace {
+
+QString HostOf(const TCertificateError &error) {
+  const QString host = QUrl(error.Url).host();
+  return host.isEmpty() ? error.Url : host;
+}
+
+QString DateText(const QDateTime &moment) {
+  return QLocale::system().toString(moment.toLocalTime().date(), QLocale::LongFormat);
+}
+
+QString DateProblem(const TCertificateError &error) {
+  const QDateTime now = QDateTime::currentDateTime();
+  if (error.ValidUntil.isValid() && error.ValidUntil < now)
+    return QStringLiteral("the certificate expired on %1").arg(DateText(error.ValidUntil));
+  if (error.ValidFrom.isValid() && error.ValidFrom > now)
+    return QStringLiteral("the certificate is not valid until %1").arg(DateText(error.ValidFrom));
+  return QStringLiteral("the certificate has expired or is not valid yet");
+}
+
+QString NameProblem(const TCertificateError &error) {
+  const QString problem = QStringLiteral("the certificate is not valid for %1").arg(HostOf(error));
+  if (error.Names.isEmpty())
+    return problem;
+  return problem + QStringLiteral(" (it is for %1)").arg(error.Names.join(QStringLiteral(", ")));
+}
+
+// The engine's words, for problems whose cause only it can name.
+QString WithDescription(const QString &problem, const TCertificateError &error) {
+  if (error.Description.isEmpty())
+    return problem;
+  return QStringLiteral("%1: %2").arg(problem, error.Description);
+}
+
+// The engine's net errors for certificates, from its list of them.
+enum CertificateErrorCode {
+  PinnedKeyNotInChain = -150,
+  CommonNameInvalid = -200,
+  DateInvalid = -201,
+  AuthorityInvalid = -202,
+  ContainsErrors = -203,
+  NoRevocationMechanism = -204,
+  UnableToCheckRevocation = -205,
+  Revoked = -206,
+  Invalid = -207,
+  WeakSignatureAlgorithm = -208,
+  NonUniqueName = -210,
+  WeakKey = -211,
+  NameConstraintViolation = -212,
+  ValidityTooLong = -213,
+  TransparencyRequired = -214,
+  SymantecLegacy = -215,
+  KnownInterceptionBlocked = -217,
+};
+
+} // namespace
+
+QString CertificateProblem(const TCertificateError &error) {
+  switch (error.ErrorCode) {
+  case CommonNameInvalid:
+    return NameProblem(error);
+  case DateInvalid:
+    return DateProblem(error);
+  case AuthorityInvalid:
+  case SymantecLegacy:
+    return QStringLiteral("the certificate is not issued by an authority this computer trusts");
+  case KnownInterceptionBlocked:
+    return QStringLiteral("the certificate is known to be used to intercept connections");
+  case Revoked:
+    return QStringLiteral("the certificate was revoked by its issuer");
+  case NoRevocationMechanism:
+    return QStringLiteral("the certificate gives no way to check whether it was revoked");
+  case UnableToCheckRevocation:
+    return QStringLiteral("whether the certificate was revoked could not be checked");
+  case WeakSignatureAlgorithm:
+    return WithDescription(QStringLiteral("the certificate is signed in a weak way"), error);
+  case WeakKey:
+    return WithDescription(QStringLiteral("the certificate's key is too weak"), error);
+  case NonUniqueName:
+    return QStringLiteral("the certificate is for a name that is not unique to one server");
+  case NameConstraintViolation:
+    return QStringLiteral("the certificate's authority may not vouch for %1").arg(HostOf(error));
+  case ValidityTooLong:
+    return QStringLiteral("the certificate is valid for longer than is allowed");
+  case TransparencyRequired:
+    return QStringLiteral("the certificate was not publicly logged as it must be");
+  case PinnedKeyNotInChain:
+    return QStringLiteral("the certificate is not one this site is known to use");
+  case ContainsErrors:
+  case Invalid:
+    return WithDescription(QStringLiteral("the certificate is invalid"), error);
+  default:
+    return WithDescription(
+        QStringLiteral("the certificate is not accepted (error %1)").arg(error.ErrorCode), error);
+  }
+}
+
+QString CertificateFailureStatusText(const TCertificateError &error) {
+  return QStringLiteral("The certificate of %1 is not accepted: %2.")
+      .arg(HostOf(error), CertificateProblem(error));
+}
+
+QString CertificateFailurePage(const TCertificateError &error) {
+  QStringList paragraphs{AsSentence(CertificateProblem(error))};
+  if (!error.Issuer.isEmpty())
+    paragraphs.append(QStringLiteral("Issued by %1.").arg(error.Issuer));
+  if (error.ValidFrom.isValid() && error.ValidUntil.isValid())
+    paragraphs.append(QStringLiteral("Valid from %1 to %2.")
+                          .arg(DateText(error.ValidFrom), DateText(error.ValidUntil)));
+  paragraphs.append(QStringLiteral(
+      "The page was not loaded. The window offers no way past this: which certificates this "
+      "computer trusts is for its administrator to decide. Reload (R) tries again."));
+  return ProgramPage(QStringLiteral("The certificate of %1 is not accepted").arg(HostOf(error)),
+                     error.Url, paragraphs);
+}
