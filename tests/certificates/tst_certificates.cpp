@@ -53,8 +53,6 @@ struct DialogSeen {
   EnginePulse pulse;
 };
 
-enum class Dismissal { CancelButton, EscapeKey, Close };
-
 } // namespace
 
 class TestCertificates : public QObject {
@@ -290,19 +288,8 @@ private slots:
     QFETCH(QString, host);
     QVERIFY(LoadBeatingPage());
     std::vector<DialogSeen> seen;
-    const auto driver = ClientCertificateDriver(seen, [how](TClientCertificateDialog *dialog) {
-      switch (how) {
-      case Dismissal::CancelButton:
-        QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
-        break;
-      case Dismissal::EscapeKey:
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        break;
-      case Dismissal::Close:
-        dialog->close();
-        break;
-      }
-    });
+    const auto driver = ClientCertificateDriver(
+        seen, [how](TClientCertificateDialog *dialog) { Dismiss(dialog, how, dialog->btnCancel); });
     FWindow->crm->Load(FTls.Url(QStringLiteral("asks"), host, QStringLiteral("/")));
     QTRY_COMPARE_WITH_TIMEOUT(FWindow->windowTitle(), QStringLiteral("No certificate"), Timeout);
     // The title comes before the load's end, which the next load must not overtake.
