@@ -299,8 +299,9 @@ private slots:
     QVERIFY(seen.front().pulse.pageBeat);
     QCOMPARE(SubjectsSeenBy(QStringLiteral("asks"), host), QStringList{QString()});
     QVERIFY(LoadBeatingPage());
-    QVERIFY(FWindow.Load(FTls.Url(QStringLiteral("asksagain"), host, QStringLiteral("/"))));
-    QCOMPARE(FWindow->windowTitle(), QStringLiteral("No certificate"));
+    FWindow->crm->Load(FTls.Url(QStringLiteral("asksagain"), host, QStringLiteral("/")));
+    QTRY_COMPARE_WITH_TIMEOUT(FWindow->windowTitle(), QStringLiteral("No certificate"), Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!FWindow->Loading(), Timeout);
     QCOMPARE(SubjectsSeenBy(QStringLiteral("asksagain"), host), QStringList{QString()});
     QVERIFY(FWindow.Load(FTls.Url(QStringLiteral("asks"), host, QStringLiteral("/"))));
     QCOMPARE(SubjectsSeenBy(QStringLiteral("asks"), host), (QStringList{QString(), QString()}));
