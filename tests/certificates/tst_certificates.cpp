@@ -53,8 +53,6 @@ struct DialogSeen {
   EnginePulse pulse;
 };
 
-enum class Dismissal { CancelButton, EscapeKey, Close };
-
 } // namespace
 
 class TestCertificates : public QObject {
@@ -114,14 +112,14 @@ private slots:
     QVERIFY(
         Pki->MakeServer(QStringLiteral("trusted"), trustedHosts, now.addDays(-1), now.addDays(30)));
     QJsonArray servers;
-    for (const QString name : {QStringLiteral("selfsigned"), QStringLiteral("expired"),
-                               QStringLiteral("notyet"), QStringLiteral("wrongname")})
+    for (const QString &name : {QStringLiteral("selfsigned"), QStringLiteral("expired"),
+                                QStringLiteral("notyet"), QStringLiteral("wrongname")})
       servers.append(
           QJsonObject{{QStringLiteral("name"), name},
                       {QStringLiteral("cert"), Pki->Path(name + QStringLiteral(".crt"))},
                       {QStringLiteral("key"), Pki->Path(name + QStringLiteral(".key"))}});
     // Two ports of the same hosts, which ask for a client certificate.
-    for (const QString name : {QStringLiteral("asks"), QStringLiteral("asksagain")})
+    for (const QString &name : {QStringLiteral("asks"), QStringLiteral("asksagain")})
       servers.append(QJsonObject{{QStringLiteral("name"), name},
                                  {QStringLiteral("cert"), Pki->Path(QStringLiteral("trusted.crt"))},
                                  {QStringLiteral("key"), Pki->Path(QStringLiteral("trusted.key"))},
@@ -254,6 +252,8 @@ private slots:
     FWindow->crm->Load(FTls.Url(QStringLiteral("asks"), host, QStringLiteral("/")));
     QTRY_COMPARE_WITH_TIMEOUT(FWindow->windowTitle(), QStringLiteral("Certificate ") + Person,
                               Timeout);
+    // The title comes before the load's end, which the next load must not overtake.
+    QTRY_VERIFY_WITH_TIMEOUT(!FWindow->Loading(), Timeout);
     QCOMPARE(seen.size(), 1u);
     const DialogSeen &dialog = seen.front();
     const QString shownHost = QUrl(FTls.Url(QStringLiteral("asks"), host, {})).authority();
@@ -288,29 +288,20 @@ private slots:
     QFETCH(QString, host);
     QVERIFY(LoadBeatingPage());
     std::vector<DialogSeen> seen;
-    const auto driver = ClientCertificateDriver(seen, [how](TClientCertificateDialog *dialog) {
-      switch (how) {
-      case Dismissal::CancelButton:
-        QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
-        break;
-      case Dismissal::EscapeKey:
-        QTest::keyClick(dialog, Qt::Key_Escape);
-        break;
-      case Dismissal::Close:
-        dialog->close();
-        break;
-      }
-    });
+    const auto driver = ClientCertificateDriver(
+        seen, [how](TClientCertificateDialog *dialog) { Dismiss(dialog, how, dialog->btnCancel); });
     FWindow->crm->Load(FTls.Url(QStringLiteral("asks"), host, QStringLiteral("/")));
     QTRY_COMPARE_WITH_TIMEOUT(FWindow->windowTitle(), QStringLiteral("No certificate"), Timeout);
+    // The title comes before the load's end, which the next load must not overtake.
+    QTRY_VERIFY_WITH_TIMEOUT(!FWindow->Loading(), Timeout);
     QCOMPARE(seen.size(), 1u);
     QVERIFY(seen.front().pulse.devToolsAnswered);
     QVERIFY(seen.front().pulse.pageBeat);
     QCOMPARE(SubjectsSeenBy(QStringLiteral("asks"), host), QStringList{QString()});
-
     QVERIFY(LoadBeatingPage());
     FWindow->crm->Load(FTls.Url(QStringLiteral("asksagain"), host, QStringLiteral("/")));
     QTRY_COMPARE_WITH_TIMEOUT(FWindow->windowTitle(), QStringLiteral("No certificate"), Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!FWindow->Loading(), Timeout);
     QCOMPARE(SubjectsSeenBy(QStringLiteral("asksagain"), host), QStringList{QString()});
     QVERIFY(FWindow.Load(FTls.Url(QStringLiteral("asks"), host, QStringLiteral("/"))));
     QCOMPARE(SubjectsSeenBy(QStringLiteral("asks"), host), (QStringList{QString(), QString()}));

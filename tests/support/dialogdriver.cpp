@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/dialogdriver.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QTest>
 #include <QWidget>
 
 ModalDialogWatch::ModalDialogWatch(const QMetaObject &dialogClass, Act act,
@@ -21,4 +24,18 @@ void ModalDialogWatch::Look() {
   FTimer.stop();
   FAct(dialog, ++FCount);
   FTimer.start();
+}
+
+void Dismiss(QDialog *dialog, Dismissal how, QAbstractButton *cancel) {
+  switch (how) {
+  case Dismissal::CancelButton:
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    break;
+  case Dismissal::EscapeKey:
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    break;
+  case Dismissal::Close:
+    dialog->close();
+    break;
+  }
 }

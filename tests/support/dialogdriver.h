@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QAbstractButton;
+class QDialog;
 class QWidget;
 
 // Looks for the application's modal dialog of one class (QApplication::activeModalWidget, which
@@ -44,3 +46,8 @@ public:
             [act](QWidget *dialog, int number) { act(static_cast<Dialog *>(dialog), number); },
             std::move(ready)) {}
 };
+
+// The ways a person can dismiss a dialog without answering it.
+enum class Dismissal { CancelButton, EscapeKey, Close };
+// Dismisses dialog as how says; cancel is its Cancel button.
+void Dismiss(QDialog *dialog, Dismissal how, QAbstractButton *cancel);

@@ -68,22 +68,6 @@ void SignIn(TSignInDialog *dialog, const QString &user, const QString &password)
   QTest::mouseClick(dialog->btnSignIn, Qt::LeftButton);
 }
 
-enum class Dismissal { CancelButton, EscapeKey, Close };
-
-void Dismiss(QDialog *dialog, Dismissal how, QAbstractButton *cancel) {
-  switch (how) {
-  case Dismissal::CancelButton:
-    QTest::mouseClick(cancel, Qt::LeftButton);
-    break;
-  case Dismissal::EscapeKey:
-    QTest::keyClick(dialog, Qt::Key_Escape);
-    break;
-  case Dismissal::Close:
-    dialog->close();
-    break;
-  }
-}
-
 enum class Answer { Allow, Deny, EscapeKey, Close };
 
 // The button of box that reads text; null when there is none.
