@@ -96,12 +96,8 @@ def main():
                     env = dict(os.environ, HOME=fresh_home(folder, run_folder),
                                QTWEBENGINE_CHROMIUM_FLAGS=rules)
                     if name == "chromium":
-                        command = [chromium, f"--app={page}", "--ignore-certificate-errors",
-                                   f"--user-data-dir={run_folder}/profile", "--no-sandbox",
-                                   "--disable-gpu", "--no-first-run",
-                                   "--disable-background-networking",
-                                   "--disable-component-update", "--disable-sync",
-                                   "--password-store=basic"]
+                        command = startup_memory.chromium_app(
+                            chromium, page, f"{run_folder}/profile", "--ignore-certificate-errors")
                     else:
                         command = [getattr(args, name)]
                     seconds, _ = startup_memory.measure(command, env)

@@ -89,6 +89,14 @@ def measure(command, env):
     return seconds, memory
 
 
+def chromium_app(chromium, url, profile, *extra):
+    """Debian's Chromium showing url in app mode, with a fresh profile and nothing in the
+    background."""
+    return [chromium, f"--app={url}", f"--user-data-dir={profile}", "--no-sandbox", "--disable-gpu",
+            "--no-first-run", "--disable-background-networking", "--disable-component-update",
+            "--disable-sync", "--password-store=basic", *extra]
+
+
 def serve():
     """Serves the page on 127.0.0.1 from a thread of this process; answers the port."""
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
@@ -115,10 +123,8 @@ def main():
         results["quillmere"].append(measure([args.quillmere], quillmere_env))
         with tempfile.TemporaryDirectory() as profile:
             results["chromium"].append(measure(
-                [chromium, f"--app=http://127.0.0.1:{port}/login.aspx",
-                 f"--user-data-dir={profile}", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--password-store=basic"], dict(os.environ)))
+                chromium_app(chromium, f"http://127.0.0.1:{port}/login.aspx", profile),
+                dict(os.environ)))
         print(f"run {run + 1}: quillmere {results['quillmere'][-1]}, "
               f"chromium {results['chromium'][-1]}", flush=True)
 

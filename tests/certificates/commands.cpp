@@ -6,8 +6,11 @@
 
 namespace Commands {
 
-bool Run(const QString &program, const QStringList &arguments) {
+bool Run(const QString &program, const QStringList &arguments, const QString &folder,
+         const QProcessEnvironment &environment) {
   QProcess tool;
+  tool.setWorkingDirectory(folder);
+  tool.setProcessEnvironment(environment);
   tool.setProcessChannelMode(QProcess::MergedChannels);
   tool.start(program, arguments);
   if (tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit &&

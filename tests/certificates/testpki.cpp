@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tests/certificates/testpki.h"
 
+#include "tests/certificates/commands.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -148,20 +150,10 @@ bool TestPki::Issue(const QString &request, const QString &certificate, const QS
 
 bool TestPki::Run(const QString &program, const QStringList &arguments,
                   const QStringList &environment) {
-  QProcess process;
-  process.setWorkingDirectory(FDir.path());
   QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
   // The configuration refers to NAMES in every section it reads.
   variables.insert(QStringLiteral("NAMES"), QStringLiteral("DNS:unused.test"));
   for (const QString &variable : environment)
     variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
-  process.setProcessEnvironment(variables);
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(program, arguments);
-  if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-      process.exitCode() == 0)
-    return true;
-  qWarning("%s %s failed: %s", qPrintable(program), qPrintable(arguments.join(u' ')),
-           process.readAll().constData());
-  return false;
+  return Commands::Run(program, arguments, FDir.path(), variables);
 }

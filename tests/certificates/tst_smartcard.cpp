@@ -2,6 +2,7 @@
 #include "tests/certificates/softtoken.h"
 #include "tests/certificates/systemstore.h"
 #include "tests/certificates/testauthority.h"
+#include "tests/certificates/testrun.h"
 #include "tests/certificates/tlsservers.h"
 #include "tests/support/dialogdriver.h"
 #include "tests/support/e2emain.h"
@@ -10,24 +11,16 @@
 #include "window/mainform.h"
 #include "window/tokenpindialog.h"
 
-#include <QDirIterator>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QWebEnginePage>
 
 namespace {
 
-QTemporaryDir &RunFolder() {
-  static QTemporaryDir folder;
-  return folder;
-}
-
-QString Home() { return RunFolder().filePath(QStringLiteral("home")); }
-QString Pki() { return RunFolder().filePath(QStringLiteral("pki")); }
-QString TokenFolder() { return RunFolder().filePath(QStringLiteral("token")); }
+QString Pki() { return TestRun::Path(QStringLiteral("pki")); }
+QString TokenFolder() { return TestRun::Path(QStringLiteral("token")); }
 
 constexpr char Person[] = "Quillmere Card Holder";
 
@@ -134,8 +127,7 @@ private slots:
   // Certificate requests and tokens leave the home folder as empty as it was.
   void writesNothingToTheHomeFolder() {
     FWindow.Close();
-    QDirIterator it(Home(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    QVERIFY2(!it.hasNext(), qPrintable(it.hasNext() ? it.next() : QString()));
+    QCOMPARE(TestRun::HomeEntries(), QStringList());
   }
 
 private:
@@ -146,8 +138,7 @@ private:
 
 int main(int argc, char *argv[]) {
   return RunEndToEndTest<SmartCardTest>(argc, argv, [] {
-    QDir().mkpath(Home());
-    qputenv("HOME", Home().toLocal8Bit());
+    TestRun::EnterFreshHome();
     SoftToken::Configure(TokenFolder());
   });
 }

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "tests/certificates/systemstore.h"
 #include "tests/certificates/testauthority.h"
+#include "tests/certificates/testrun.h"
 #include "tests/certificates/tlsservers.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/windowfixture.h"
 
-#include <QDirIterator>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QWebEnginePage>
 
 namespace {
@@ -15,23 +14,7 @@ namespace {
 // The servers' certificates name the address.
 const QString Host = QStringLiteral("127.0.0.1");
 
-QTemporaryDir &RunFolder() {
-  static QTemporaryDir folder;
-  return folder;
-}
-
-// A fresh home folder for the program.
-QString Home() { return RunFolder().filePath(QStringLiteral("home")); }
-QString Pki() { return RunFolder().filePath(QStringLiteral("pki")); }
-
-QStringList Entries(const QString &folder) {
-  QStringList entries;
-  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext())
-    entries << QDir(folder).relativeFilePath(it.next());
-  return entries;
-}
+QString Pki() { return TestRun::Path(QStringLiteral("pki")); }
 
 } // namespace
 
@@ -82,7 +65,7 @@ private slots:
     QVERIFY(FWindow.Load(FServers.Url(QStringLiteral("trusted"), Host, QStringLiteral("/again"))));
     QVERIFY(FWindow.Load(FServers.Url(QStringLiteral("unknown"), Host, QStringLiteral("/again"))));
     FWindow.Close();
-    QCOMPARE(Entries(Home()), QStringList());
+    QCOMPARE(TestRun::HomeEntries(), QStringList());
   }
 
 private:
@@ -93,10 +76,7 @@ private:
 };
 
 int main(int argc, char *argv[]) {
-  return RunEndToEndTest<SystemTrustTest>(argc, argv, [] {
-    QDir().mkpath(Home());
-    qputenv("HOME", Home().toLocal8Bit());
-  });
+  return RunEndToEndTest<SystemTrustTest>(argc, argv, TestRun::EnterFreshHome);
 }
 
 #include "tst_systemtrust.moc"
