@@ -1,32 +1,39 @@
-#SPDX - License - Identifier : MIT
+# SPDX-License-Identifier: MIT
 """A web server on 127.0.0.1 that signs people in with their Kerberos ticket (SPNEGO).
 
-Paths under /negotiate ask for a ticket only;
-paths under /
-    either also offer a password(Basic)
-        .A page that signs in shows the person's principal in its title; any other answer is the
-    server's own refusal. The first line on standard output is the port; then one JSON line per request
-    says what the browser sent.The service keys come from the keytab in KRB5_KTNAME
-        .""
-         "
+Paths under /negotiate ask for a ticket only; paths under /either also offer a password
+(Basic). A page that signs in shows the person's principal in its title; any other answer is
+the server's own refusal. The first line on standard output is the port; then one JSON line per
+request says what the browser sent. The service keys come from the keytab in KRB5_KTNAME.
+"""
 
-    import base64 import http.server import json import sys import threading
+import base64
+import http.server
+import json
+import sys
+import threading
 
-    import gssapi
+import gssapi
 
-    REFUSAL = b
-    "<title>Not signed in</title>The server's own refusal" report_lock = threading.Lock()
+REFUSAL = b"<title>Not signed in</title>The server's own refusal"
+report_lock = threading.Lock()
 
-                                                                             def report(**fields)
-    : with report_lock : print(json.dumps(fields), flush = True)
 
-                             class Handler(http.server.BaseHTTPRequestHandler)
-    : protocol_version = "HTTP/1.1"
+def report(**fields):
+    with report_lock:
+        print(json.dumps(fields), flush=True)
 
-    def do_GET(self)
-    : scheme,
-    _, credentials = self.headers.get("Authorization", "").partition(" ") principal =
-           "" reply_token = None if scheme == "Negotiate" : try : context = gssapi.SecurityContext(usage="accept")
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def do_GET(self):
+        scheme, _, credentials = self.headers.get("Authorization", "").partition(" ")
+        principal = ""
+        reply_token = None
+        if scheme == "Negotiate":
+            try:
+                context = gssapi.SecurityContext(usage="accept")
                 reply_token = context.step(base64.b64decode(credentials))
                 if context.complete:
                     principal = str(context.initiator_name)
