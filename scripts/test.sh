@@ -6,12 +6,25 @@
 # the tests that need those settings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Runs a command under a virtual display and answers its status. xvfb-run answers a failure to
+# remove its own temporary folder in place of the command's status: that is said, not counted.
+on_virtual_display() {
+  local status_file status
+  status_file=$(mktemp)
+  xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '"$@"; echo $? >"$0"' "$status_file" "$@" ||
+    echo "xvfb-run ended with status $?" >&2
+  status=$(cat "$status_file")
+  rm -f "$status_file"
+  return "${status:-1}"
+}
+
 scripts/install-deps.sh
 scripts/build.sh
-(cd build && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure "$@")
+(cd build && on_virtual_display ctest --output-on-failure "$@")
 scripts/build.sh -B build-deployment -DQUILLMERE_REMOTE_DEBUGGING=OFF \
   "-DQUILLMERE_ALLOWED_HOSTS=.example.org;trusted.test" \
   "-DQUILLMERE_NEGOTIATE_HOSTS=.sso.example.org;intranet.example.org" \
   --target quillmere deployment_tests
 cd build-deployment
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -L deployment
+on_virtual_display ctest --output-on-failure -L deployment
