@@ -77,9 +77,7 @@ def main():
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--service-host", default="service.quillmere.example")
     args = parser.parse_args()
-    chromium = shutil.which("chromium")
-    if not chromium:
-        raise SystemExit("Debian's chromium is needed: apt-get install chromium")
+    chromium = startup_memory.debian_chromium()
 
     with tempfile.TemporaryDirectory() as folder:
         make_pki(folder)

@@ -89,6 +89,14 @@ def measure(command, env):
     return seconds, memory
 
 
+def debian_chromium():
+    """The path of Debian's Chromium; ends the benchmark when it is not installed."""
+    chromium = shutil.which("chromium")
+    if not chromium:
+        sys.exit("Debian's chromium is needed: apt-get install chromium")
+    return chromium
+
+
 def chromium_app(chromium, url, profile, *extra):
     """Debian's Chromium showing url in app mode, with a fresh profile and nothing in the
     background."""
@@ -110,9 +118,7 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--service-host", default="service.quillmere.example")
     args = parser.parse_args()
-    chromium = shutil.which("chromium")
-    if not chromium:
-        sys.exit("Debian's chromium is needed: apt-get install chromium")
+    chromium = debian_chromium()
 
     port = serve()
     quillmere_env = dict(os.environ)

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <nss.h>
 
@@ -60,8 +59,10 @@ void NoteHomeBeforeStart() {
 // person's own database is opened read-only, and without one the database lives in memory.
 extern "C" SECStatus NSS_InitReadWrite(const char *configdir) {
   SECStatus status = SECFailure;
+  const QLatin1String prefix("sql:");
   QString folder = QString::fromLocal8Bit(configdir);
-  folder.remove(QRegularExpression(QStringLiteral("^sql:")));
+  if (folder.startsWith(prefix))
+    folder.remove(0, prefix.size());
   if (HasDatabase(folder))
     status = NSS_Init(configdir);
   if (status != SECSuccess)
