@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Cold start to the load event of an HTTPS login page: this build against another (the one
-without the system's certificate modules) and Debian's Chromium, in alternating runs. The login
-address redirects to the page on an HTTPS server whose certificate comes from an authority of the
-benchmark's own, which a certificate database in each run's fresh home folder trusts, so that
-every build accepts it; Chromium gets --ignore-certificate-errors. Run under a display
-(xvfb-run). Prints medians and the ratios."""
+"""Cold start to the load event of an HTTPS login page: the build with the system's certificate
+modules, the same build without them (QUILLMERE_SYSTEM_CERTIFICATE_MODULES=off) and Debian's
+Chromium, in alternating runs. The login address redirects to the page on an HTTPS server whose
+certificate comes from an authority of the benchmark's own, which a certificate database in each
+run's fresh home folder trusts, so that the build accepts it either way; Chromium gets
+--ignore-certificate-errors. Run under a display (xvfb-run). Prints medians and the ratios."""
 import argparse
 import http.server
 import os
@@ -72,8 +72,7 @@ def fresh_home(folder, run_folder):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("new", help="path of the build measured")
-    parser.add_argument("old", help="path of the build without the system's certificate modules")
+    parser.add_argument("program", help="path of the build measured")
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--service-host", default="service.quillmere.example")
     args = parser.parse_args()
@@ -87,17 +86,18 @@ def main():
         Redirect.target = page
         login_port = serve(Redirect)
         rules = f'--host-resolver-rules="MAP {args.service_host} 127.0.0.1:{login_port}"'
-        results = {"new": [], "old": [], "chromium": []}
+        results = {"with": [], "without": [], "chromium": []}
         for index in range(args.runs):
             for name in results:
                 with tempfile.TemporaryDirectory() as run_folder:
                     env = dict(os.environ, HOME=fresh_home(folder, run_folder),
                                QTWEBENGINE_CHROMIUM_FLAGS=rules)
-                    if name == "chromium":
+                    command = [args.program]
+                    if name == "without":
+                        env["QUILLMERE_SYSTEM_CERTIFICATE_MODULES"] = "off"
+                    elif name == "chromium":
                         command = startup_memory.chromium_app(
                             chromium, page, f"{run_folder}/profile", "--ignore-certificate-errors")
-                    else:
-                        command = [getattr(args, name)]
                     seconds, _ = startup_memory.measure(command, env)
                     results[name].append(seconds)
             print(f"run {index + 1}: " +
@@ -107,8 +107,8 @@ def main():
     medians = {name: statistics.median(runs) for name, runs in results.items()}
     for name, seconds in medians.items():
         print(f"{name:9s} start-up to the HTTPS page's load event {seconds:.3f} s (median)")
-    print(f"ratio new / old {medians['new'] / medians['old']:.3f} (target <= 1.1)   "
-          f"new / chromium {medians['new'] / medians['chromium']:.3f}")
+    print(f"ratio with / without {medians['with'] / medians['without']:.3f} (target <= 1.1)   "
+          f"with / chromium {medians['with'] / medians['chromium']:.3f}")
 
 
 if __name__ == "__main__":

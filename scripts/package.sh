@@ -60,12 +60,13 @@ CHANGELOG
 
 # The libraries the binary links come from dpkg-shlibdeps. The runtime also loads, at run time,
 # its resources and locales, Qt's display plugins, fonts, the MIME database, and p11-kit's trust
-# module, through which it trusts the system's certificate authorities.
+# module (registered by p11-kit, the library in p11-kit-modules), through which it trusts the
+# system's certificate authorities.
 mkdir -p "$root/DEBIAN"
 printf 'Source: quillmere\n\nPackage: quillmere\nArchitecture: any\n' >"$build/debian/control"
 depends=$(cd "$build" && dpkg-shlibdeps -O debian/quillmere/usr/bin/quillmere |
           sed -n 's/^shlibs:Depends=//p')
-depends="$depends, libqt6webengine6-data, qt6-qpa-plugins, fontconfig, fonts-dejavu-core | fonts-liberation, shared-mime-info, p11-kit-modules"
+depends="$depends, libqt6webengine6-data, qt6-qpa-plugins, fontconfig, fonts-dejavu-core | fonts-liberation, shared-mime-info, p11-kit, p11-kit-modules"
 
 cat >"$root/DEBIAN/control" <<CONTROL
 Package: quillmere

@@ -37,7 +37,6 @@ class TBrowserControl;
 class TFindBar;
 class TPanel;
 class TSignInDialog;
-class TTokenPinDialog;
 class TSpeedButton;
 class TStatusBar;
 struct TProcessEnd;
@@ -235,6 +234,7 @@ private:
   // A smart card's or other token's PIN, asked when the engine needs a key on it.
   void BindTokenPins();
   void TokenPin(const TTokenPinRequest &request, const ITokenPinCallback &callback);
+  void AskTokenPin();
 
   bool FLoading = false;
   bool FDevToolLoaded = false;
@@ -253,8 +253,13 @@ private:
   };
   std::map<TPermissionKey, TPermissionQuestion> FPermissionQuestions;
   QPointer<TSignInDialog> FSignInDialog;
-  QPointer<TTokenPinDialog> FTokenPinDialog;
-  std::vector<ITokenPinCallback> FTokenPinCallbacks;
+  // Tokens that wait for their PIN, in the order they asked; the first is being asked. A token
+  // asked again while it waits gets the same answer; another token never gets its PIN.
+  struct TTokenPinQuestion {
+    TTokenPinRequest request;
+    std::vector<ITokenPinCallback> callbacks;
+  };
+  std::vector<TTokenPinQuestion> FTokenPinQuestions;
   // Per host: the fingerprint of the client certificate the person chose, empty for none. It
   // holds until the program ends.
   std::map<QString, QString> FClientCertificateChoices;

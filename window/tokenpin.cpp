@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 void TMainForm::BindTokenPins() {
   connect(TTokenPinPrompt::Instance(), &TTokenPinPrompt::OnTokenPin, this, &TMainForm::TokenPin);
 }
@@ -14,22 +16,35 @@ void TMainForm::TokenPin(const TTokenPinRequest &request, const ITokenPinCallbac
   // Without a window to ask in, no PIN goes to the token and no certificate to the server.
   if (!isVisible())
     return;
-  // Requests that come while the person answers one get the same answer.
-  FTokenPinCallbacks.push_back(callback);
-  if (FTokenPinDialog)
+  const auto waiting = std::find_if(FTokenPinQuestions.begin(), FTokenPinQuestions.end(),
+                                    [&request](const TTokenPinQuestion &question) {
+                                      return question.request.TokenName == request.TokenName;
+                                    });
+  if (waiting != FTokenPinQuestions.end()) {
+    waiting->callbacks.push_back(callback);
     return;
+  }
+  FTokenPinQuestions.push_back({request, {callback}});
+  if (FTokenPinQuestions.size() == 1)
+    AskTokenPin();
+}
+
+void TMainForm::AskTokenPin() {
   // Modal to the person only: the engine goes on while they type.
-  FTokenPinDialog = new TTokenPinDialog(request, this);
-  FTokenPinDialog->setAttribute(Qt::WA_DeleteOnClose);
-  connect(FTokenPinDialog, &QDialog::finished, this,
-          [this, dialog = FTokenPinDialog.data()](int result) {
-            for (const ITokenPinCallback &waiting : std::exchange(FTokenPinCallbacks, {})) {
-              if (result == QDialog::Accepted)
-                waiting.Cont(dialog->Pin());
-              else
-                waiting.Cancel();
-            }
-            dialog->edPin->clear();
-          });
-  FTokenPinDialog->open();
+  auto *dialog = new TTokenPinDialog(FTokenPinQuestions.front().request, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
+    const TTokenPinQuestion question = FTokenPinQuestions.front();
+    FTokenPinQuestions.erase(FTokenPinQuestions.begin());
+    for (const ITokenPinCallback &callback : question.callbacks) {
+      if (result == QDialog::Accepted)
+        callback.Cont(dialog->Pin());
+      else
+        callback.Cancel();
+    }
+    dialog->edPin->clear();
+    if (!FTokenPinQuestions.empty())
+      AskTokenPin();
+  });
+  dialog->open();
 }

@@ -5,8 +5,10 @@
 // folder. A database the person already has in ~/.pki/nssdb is read, never created or changed.
 namespace CertificateDatabase {
 
-// Notes which of the engine's folders in the home folder exist before the engine can create them,
-// so that the ones it creates are taken away again. Call it before the engine starts.
-void NoteHomeBeforeStart();
+// Opens the library with the system's modules on a thread of its own, so that the engine, which
+// opens it on the way to the first secure page, finds it ready instead of waiting for the
+// modules. Notes which of the engine's folders in the home folder exist, so that the ones it
+// creates are taken away again. Call it before the engine starts.
+void OpenBeforeEngine();
 
 } // namespace CertificateDatabase

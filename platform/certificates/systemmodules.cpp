@@ -7,7 +7,7 @@
 
 #include "platform/certificates/moduleregistry.h"
 
-#include <QtGlobal>
+#include <QString>
 
 namespace {
 
@@ -33,6 +33,9 @@ void LoadModule(const QByteArray &name, const TRegisteredModule &module) {
 namespace SystemModules {
 
 void Load() {
+  // Start-up is compared with and without them in one build.
+  if (qEnvironmentVariable("QUILLMERE_SYSTEM_CERTIFICATE_MODULES") == QLatin1String("off"))
+    return;
   // p11-kit keeps its trust module out of its proxy: it comes on its own, with the settings an
   // administrator may give it.
   if (const auto trust = ModuleRegistry::Find("p11-kit-trust"))

@@ -7,7 +7,8 @@
 // (smart cards and other PKCS#11 tokens).
 namespace SystemModules {
 
-// Call it once the certificate library is initialised.
+// Call it once the certificate library is initialised. With
+// QUILLMERE_SYSTEM_CERTIFICATE_MODULES=off in the environment it loads nothing.
 void Load();
 
 } // namespace SystemModules

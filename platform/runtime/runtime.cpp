@@ -137,7 +137,7 @@ QWebEngineProfile *Profile() {
   // window, which the program destroys before the application object and so before this.
   static QWebEngineProfile *profile = [] {
     // The engine starts with its first profile.
-    CertificateDatabase::NoteHomeBeforeStart();
+    CertificateDatabase::OpenBeforeEngine();
     auto *created = new QWebEngineProfile(QCoreApplication::instance());
     // A local page may show other local files but not reach into them: no access to the
     // document of a frame or window that shows one. Reads by script are kept to the page's own

@@ -8,18 +8,18 @@
 namespace SystemStore {
 
 bool IsTheTestsOwn() {
-  if (qEnvironmentVariable("QUILLMERE_TEST_OWN_TRUST_STORE") != QLatin1String("1"))
-    return false;
   // Each folder the test writes to is a file system of the namespace's own.
   QFile mounts(QStringLiteral("/proc/self/mountinfo"));
-  if (!mounts.open(QIODevice::ReadOnly))
-    return false;
-  const QString table = QString::fromUtf8(mounts.readAll());
+  const QString table =
+      mounts.open(QIODevice::ReadOnly) ? QString::fromUtf8(mounts.readAll()) : QString();
+  bool own = qEnvironmentVariable("QUILLMERE_TEST_OWN_TRUST_STORE") == QLatin1String("1");
   for (const char *folder : {"/usr/local/share/ca-certificates", "/etc/ssl/certs",
                              "/etc/ca-certificates/update.d", "/usr/share/p11-kit/modules"})
-    if (!table.contains(QStringLiteral(" %1 ").arg(QLatin1String(folder)) + QStringLiteral("rw")))
-      return false;
-  return true;
+    own = own &&
+          table.contains(QStringLiteral(" %1 ").arg(QLatin1String(folder)) + QStringLiteral("rw"));
+  if (!own)
+    qWarning("Run by inowntruststore.sh, in a trust store of the test's own");
+  return own;
 }
 
 bool InstallAuthority(const QString &authority) {
@@ -32,12 +32,6 @@ bool InstallAuthority(const QString &authority) {
 bool RegisterModule(const QString &name, const QString &library) {
   return Commands::WriteFile(QStringLiteral("/usr/share/p11-kit/modules/%1.module").arg(name),
                              "module: " + library.toUtf8() + "\n");
-}
-
-bool RegisterTrustModule() {
-  return Commands::WriteFile(QStringLiteral("/usr/share/p11-kit/modules/p11-kit-trust.module"),
-                             "module: p11-kit-trust.so\npriority: 1\ntrust-policy: yes\n"
-                             "disable-in: p11-kit-proxy\n");
 }
 
 } // namespace SystemStore

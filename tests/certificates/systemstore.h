@@ -7,14 +7,13 @@
 // own that inowntruststore.sh runs the test in.
 namespace SystemStore {
 
-// Whether this process runs there; the other functions change the machine's own store otherwise.
+// Whether this process runs there (with a warning when not); the other functions change the
+// machine's own store otherwise.
 bool IsTheTestsOwn();
 // Installs authority (PEM) as an administrator does: a file in /usr/local/share/ca-certificates,
 // then update-ca-certificates. False, with a warning, when that failed.
 bool InstallAuthority(const QString &authority);
-// Registers the module library with p11-kit under name, as a package does; the trust module's
-// registration comes back as the system had it.
+// Registers the module library with p11-kit under name, as a package does.
 bool RegisterModule(const QString &name, const QString &library);
-bool RegisterTrustModule();
 
 } // namespace SystemStore

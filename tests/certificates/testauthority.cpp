@@ -11,11 +11,9 @@ bool RunOpenSsl(const QStringList &arguments) {
 
 } // namespace
 
-bool TestAuthority::Make(const QString &folder, const QString &name) {
-  FFolder = folder;
-  FName = name;
+bool TestAuthority::Make() const {
   return RunOpenSsl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "30", "-subj",
-                     "/O=Quillmere tests/CN=" + name, "-keyout", FFolder + "/" + name + ".key",
+                     "/O=Quillmere tests/CN=" + FName, "-keyout", FFolder + "/" + FName + ".key",
                      "-out", Certificate(), "-addext", "basicConstraints=critical,CA:TRUE",
                      "-addext", "keyUsage=critical,keyCertSign,cRLSign"});
 }

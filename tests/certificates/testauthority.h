@@ -13,8 +13,10 @@ public:
     QString Key;
   };
 
-  // False, with a warning, when OpenSSL failed.
-  bool Make(const QString &folder, const QString &name);
+  TestAuthority(const QString &folder, const QString &name) : FFolder(folder), FName(name) {}
+
+  // Makes the authority's key and certificate; false, with a warning, when OpenSSL failed.
+  bool Make() const;
   QString Certificate() const {
     return FFolder + QStringLiteral("/") + FName + QStringLiteral(".pem");
   }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/certificates/tokenpin.h"
 #include "tests/certificates/softtoken.h"
 #include "tests/certificates/systemstore.h"
 #include "tests/certificates/testauthority.h"
@@ -11,11 +12,17 @@
 #include "window/mainform.h"
 #include "window/tokenpindialog.h"
 
+#include <QApplication>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QWebEnginePage>
+
+#include <chrono>
+#include <future>
+#include <optional>
 
 namespace {
 
@@ -27,6 +34,19 @@ constexpr char Person[] = "Quillmere Card Holder";
 // One server per test: the window keeps the person's choice of certificate for each host.
 const QString CancelHost = QStringLiteral("cancel.card.test");
 const QString RetryHost = QStringLiteral("retry.card.test");
+
+TestAuthority CompanyAuthority() { return {Pki(), QStringLiteral("company")}; }
+
+// What an administrator did before the program started: the company's authority is in the
+// system's trust store, and the person's card is registered with its certificate on it.
+bool Administer() {
+  const TestAuthority company = CompanyAuthority();
+  return SystemStore::IsTheTestsOwn() && QDir().mkpath(Pki()) && company.Make() &&
+         SystemStore::InstallAuthority(company.Certificate()) &&
+         !company.IssueClient(QStringLiteral("person"), QLatin1String(Person))
+              .Certificate.isEmpty() &&
+         SoftToken::Make(TokenFolder(), Pki() + QStringLiteral("/person.p12"));
+}
 
 // What a PIN dialog showed.
 struct PinDialogSeen {
@@ -78,16 +98,7 @@ private:
 
 private slots:
   void initTestCase() {
-    QVERIFY2(SystemStore::IsTheTestsOwn(),
-             "run by inowntruststore.sh, in a trust store of its own");
-    QVERIFY(QDir().mkpath(Pki()));
-    QVERIFY(FAuthority.Make(Pki(), QStringLiteral("company")));
-    QVERIFY(SystemStore::InstallAuthority(FAuthority.Certificate()));
-    QVERIFY(SystemStore::RegisterTrustModule());
     const auto server = FAuthority.IssueServer(QStringLiteral("card"), {CancelHost, RetryHost});
-    QVERIFY(!FAuthority.IssueClient(QStringLiteral("person"), QLatin1String(Person))
-                 .Certificate.isEmpty());
-    QVERIFY(SoftToken::Make(TokenFolder(), Pki() + QStringLiteral("/person.p12")));
     QVERIFY(FServers.Start({QJsonObject{{"name", "card"},
                                         {"cert", server.Certificate},
                                         {"key", server.Key},
@@ -124,6 +135,52 @@ private slots:
     QCOMPARE(FWindow.MainPage()->title(), QStringLiteral("Certificate ") + QLatin1String(Person));
   }
 
+  // Requests that come while a PIN dialog is open, as the certificate library makes them on its
+  // threads: the same token's get the same answer, another token's waits for a dialog of its own
+  // and never gets the first token's PIN.
+  void requestsWhileTheDialogIsOpen() {
+    int raised = 0;
+    const QMetaObject::Connection counting = connect(
+        TTokenPinPrompt::Instance(), &TTokenPinPrompt::OnTokenPin, this, [&raised] { ++raised; });
+    const auto stopCounting = qScopeGuard([counting] { disconnect(counting); });
+    QStringList prompts;
+    DialogDriver<TTokenPinDialog> pinDialogs(
+        [&prompts](TTokenPinDialog *dialog, int number) {
+          prompts << dialog->lblPrompt->text();
+          if (number > 1) {
+            QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
+            return;
+          }
+          QTest::keyClicks(dialog->edPin, QStringLiteral("1111"));
+          QTest::keyClick(dialog->edPin, Qt::Key_Return);
+        },
+        // Answered once every request has reached the window.
+        [&raised] { return raised == 3; });
+    const auto ask = [](const QString &token) {
+      return std::async(std::launch::async, [token] { return TokenPins::Ask({token}); });
+    };
+    std::future<std::optional<QByteArray>> first, again, other;
+    // A failed check leaves no thread waiting: the test answers what is still open.
+    const auto cancelOpenDialogs = qScopeGuard([] {
+      while (auto *dialog = qobject_cast<TTokenPinDialog *>(QApplication::activeModalWidget()))
+        dialog->reject();
+    });
+    first = ask(QStringLiteral("Card A"));
+    QTRY_COMPARE(raised, 1);
+    again = ask(QStringLiteral("Card A"));
+    other = ask(QStringLiteral("Card B"));
+    const auto answered = [](std::future<std::optional<QByteArray>> &answer) {
+      return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    QTRY_VERIFY(answered(first) && answered(again) && answered(other));
+    QCOMPARE(first.get().value_or("none"), QByteArray("1111"));
+    QCOMPARE(again.get().value_or("none"), QByteArray("1111"));
+    QVERIFY(!other.get());
+    QCOMPARE(prompts.size(), 2);
+    QVERIFY(prompts[0].contains(QStringLiteral("\"Card A\"")));
+    QVERIFY(prompts[1].contains(QStringLiteral("\"Card B\"")));
+  }
+
   // Certificate requests and tokens leave the home folder as empty as it was.
   void writesNothingToTheHomeFolder() {
     FWindow.Close();
@@ -131,16 +188,19 @@ private slots:
   }
 
 private:
-  TestAuthority FAuthority;
+  const TestAuthority FAuthority = CompanyAuthority();
   TlsServers FServers;
   WindowFixture FWindow;
 };
 
 int main(int argc, char *argv[]) {
-  return RunEndToEndTest<SmartCardTest>(argc, argv, [] {
-    TestRun::EnterFreshHome();
-    SoftToken::Configure(TokenFolder());
-  });
+  return RunEndToEndTest<SmartCardTest>(
+      argc, argv,
+      [] {
+        TestRun::EnterFreshHome();
+        SoftToken::Configure(TokenFolder());
+      },
+      Administer);
 }
 
 #include "tst_smartcard.moc"

@@ -16,6 +16,15 @@ const QString Host = QStringLiteral("127.0.0.1");
 
 QString Pki() { return TestRun::Path(QStringLiteral("pki")); }
 
+TestAuthority CompanyAuthority() { return {Pki(), QStringLiteral("company")}; }
+
+// What an administrator did before the program started: the company's authority is in the
+// system's trust store.
+bool Administer() {
+  return SystemStore::IsTheTestsOwn() && QDir().mkpath(Pki()) && CompanyAuthority().Make() &&
+         SystemStore::InstallAuthority(CompanyAuthority().Certificate());
+}
+
 } // namespace
 
 // Servers whose certificates come from an authority that the administrator installed into the
@@ -25,13 +34,7 @@ class SystemTrustTest : public QObject {
 
 private slots:
   void initTestCase() {
-    QVERIFY2(SystemStore::IsTheTestsOwn(),
-             "run by inowntruststore.sh, in a trust store of its own");
-    QVERIFY(QDir().mkpath(Pki()));
-    QVERIFY(FCompanyAuthority.Make(Pki(), QStringLiteral("company")));
-    QVERIFY(FUnknownAuthority.Make(Pki(), QStringLiteral("unknown")));
-    QVERIFY(SystemStore::InstallAuthority(FCompanyAuthority.Certificate()));
-    QVERIFY(SystemStore::RegisterTrustModule());
+    QVERIFY(FUnknownAuthority.Make());
     const auto trusted = FCompanyAuthority.IssueServer(QStringLiteral("trusted"));
     const auto unknown = FUnknownAuthority.IssueServer(QStringLiteral("untrusted"));
     QVERIFY(!trusted.Certificate.isEmpty() && !unknown.Certificate.isEmpty());
@@ -69,14 +72,14 @@ private slots:
   }
 
 private:
-  TestAuthority FCompanyAuthority;
-  TestAuthority FUnknownAuthority;
+  const TestAuthority FCompanyAuthority = CompanyAuthority();
+  const TestAuthority FUnknownAuthority{Pki(), QStringLiteral("unknown")};
   TlsServers FServers;
   WindowFixture FWindow;
 };
 
 int main(int argc, char *argv[]) {
-  return RunEndToEndTest<SystemTrustTest>(argc, argv, TestRun::EnterFreshHome);
+  return RunEndToEndTest<SystemTrustTest>(argc, argv, TestRun::EnterFreshHome, Administer);
 }
 
 #include "tst_systemtrust.moc"
