@@ -17,8 +17,13 @@ version=$(sed -n 's/^project(quillmere VERSION \([0-9.]*\).*/\1/p' CMakeLists.tx
 arch=$(dpkg --print-architecture)
 maintainer=${QUILLMERE_MAINTAINER:-Quillmere maintainers <maintainers@quillmere.example>}
 
+# ccache serves a build in another checkout too: paths relative to it, and without the folder in
+# the key, which only reaches the debugging information that the package strips.
 launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 rm -f "$build/CMakeCache.txt"
 # Debian's hardening and optimisation flags, as its own packages are built.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
