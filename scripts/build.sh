@@ -14,10 +14,13 @@ while [ $# -gt 0 ] && [ "$1" != "--target" ]; do
   settings+=("$1")
   shift
 done
-# A second configuration compiles mostly the same sources: ccache serves them from the first.
+# A second configuration compiles mostly the same sources: ccache serves them from the first, and
+# a build in another checkout from this one. Paths are relative to the checkout, and the build
+# folder stays out of the key: debugging information may then name the folder of the build that
+# compiled a file first.
 launcher=()
 if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR="$PWD"
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$dir" -DQUILLMERE_WARNINGS_AS_ERRORS=ON "${launcher[@]}" "${settings[@]}"
