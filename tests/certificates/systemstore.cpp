@@ -5,8 +5,10 @@
 
 #include <QFile>
 
-namespace SystemStore {
+namespace {
 
+// Whether this process runs in the namespace of inowntruststore.sh, with a warning when not: the
+// machine's own store would change otherwise.
 bool IsTheTestsOwn() {
   // Each folder the test writes to is a file system of the namespace's own.
   QFile mounts(QStringLiteral("/proc/self/mountinfo"));
@@ -22,15 +24,21 @@ bool IsTheTestsOwn() {
   return own;
 }
 
-bool InstallAuthority(const QString &authority) {
-  if (!QFile::copy(authority,
+} // namespace
+
+namespace SystemStore {
+
+bool InstallAuthority(const TestAuthority &authority) {
+  if (!IsTheTestsOwn() || !authority.Make() ||
+      !QFile::copy(authority.Certificate(),
                    QStringLiteral("/usr/local/share/ca-certificates/quillmere-test.crt")))
     return false;
   return Commands::Run(QStringLiteral("update-ca-certificates"), {});
 }
 
 bool RegisterModule(const QString &name, const QString &library) {
-  return Commands::WriteFile(QStringLiteral("/usr/share/p11-kit/modules/%1.module").arg(name),
+  return IsTheTestsOwn() &&
+         Commands::WriteFile(QStringLiteral("/usr/share/p11-kit/modules/%1.module").arg(name),
                              "module: " + library.toUtf8() + "\n");
 }
 

@@ -3,6 +3,8 @@
 
 #include "tests/certificates/commands.h"
 
+#include <QDir>
+
 namespace {
 
 bool RunOpenSsl(const QStringList &arguments) {
@@ -12,6 +14,7 @@ bool RunOpenSsl(const QStringList &arguments) {
 } // namespace
 
 bool TestAuthority::Make() const {
+  QDir().mkpath(FFolder);
   return RunOpenSsl({"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "30", "-subj",
                      "/O=Quillmere tests/CN=" + FName, "-keyout", FFolder + "/" + FName + ".key",
                      "-out", Certificate(), "-addext", "basicConstraints=critical,CA:TRUE",

@@ -15,7 +15,8 @@ public:
 
   TestAuthority(const QString &folder, const QString &name) : FFolder(folder), FName(name) {}
 
-  // Makes the authority's key and certificate; false, with a warning, when OpenSSL failed.
+  // Makes the authority's key and certificate, and its folder; false, with a warning, when OpenSSL
+  // failed.
   bool Make() const;
   QString Certificate() const {
     return FFolder + QStringLiteral("/") + FName + QStringLiteral(".pem");

@@ -41,8 +41,7 @@ TestAuthority CompanyAuthority() { return {Pki(), QStringLiteral("company")}; }
 // system's trust store, and the person's card is registered with its certificate on it.
 bool Administer() {
   const TestAuthority company = CompanyAuthority();
-  return SystemStore::IsTheTestsOwn() && QDir().mkpath(Pki()) && company.Make() &&
-         SystemStore::InstallAuthority(company.Certificate()) &&
+  return SystemStore::InstallAuthority(company) &&
          !company.IssueClient(QStringLiteral("person"), QLatin1String(Person))
               .Certificate.isEmpty() &&
          SoftToken::Make(TokenFolder(), Pki() + QStringLiteral("/person.p12"));

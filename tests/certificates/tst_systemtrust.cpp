@@ -20,10 +20,7 @@ TestAuthority CompanyAuthority() { return {Pki(), QStringLiteral("company")}; }
 
 // What an administrator did before the program started: the company's authority is in the
 // system's trust store.
-bool Administer() {
-  return SystemStore::IsTheTestsOwn() && QDir().mkpath(Pki()) && CompanyAuthority().Make() &&
-         SystemStore::InstallAuthority(CompanyAuthority().Certificate());
-}
+bool Administer() { return SystemStore::InstallAuthority(CompanyAuthority()); }
 
 } // namespace
 
