@@ -36,6 +36,13 @@ bool IsBrowserSocketRequest(const QByteArray &head) {
   return false;
 }
 
+// The runtime's own server, as the gateway knows it.
+enum class TEngineServer {
+  Starting, // not listening yet: connections wait
+  Own,      // listening on its private port: connections are served
+  Missing,  // never listened there, or another program took the port: connections are closed
+};
+
 // Lives on the gateway's thread: takes connections and hands each to what serves it.
 class TGatewayListener : public QObject {
 public:
@@ -62,9 +69,9 @@ private:
   // Connections are served once the runtime's own server is known to be the runtime's, never
   // another program's that took its port first.
   void WaitForEngine(int checksLeft) {
-    const TRemoteDebugging state = RemoteDebugging::State();
-    if (state == TRemoteDebugging::Own || checksLeft == 0) {
-      FEngineState = state;
+    const bool own = RemoteDebugging::State() == TRemoteDebugging::Own;
+    if (own || checksLeft == 0) {
+      FEngineServer = own ? TEngineServer::Own : TEngineServer::Missing;
       for (const QPointer<QTcpSocket> &socket : std::exchange(FWaiting, {})) {
         if (socket)
           Route(socket);
@@ -78,12 +85,12 @@ private:
     const QByteArray head = socket->peek(HeadLimit);
     if (!head.contains("\r\n\r\n") && head.size() < HeadLimit)
       return;
-    if (FEngineState == TRemoteDebugging::Off) {
+    if (FEngineServer == TEngineServer::Starting) {
       if (!FWaiting.contains(socket))
         FWaiting.append(socket);
       return;
     }
-    if (FEngineState == TRemoteDebugging::OtherProgram) {
+    if (FEngineServer == TEngineServer::Missing) {
       socket->abort();
       socket->deleteLater();
       return;
@@ -100,8 +107,7 @@ private:
   // Children, so that they move to the gateway's thread with the listener.
   QTcpServer FServer;
   QWebSocketServer FBrowserSockets;
-  // Off until the runtime's server is confirmed; then Own, or OtherProgram when it never was.
-  TRemoteDebugging FEngineState = TRemoteDebugging::Off;
+  TEngineServer FEngineServer = TEngineServer::Starting;
   QList<QPointer<QTcpSocket>> FWaiting;
 };
 

@@ -8,10 +8,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkProxy>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebSocket>
 
 #include <csignal>
 
@@ -138,6 +141,45 @@ private slots:
     const QStringList listening = ListeningAddresses(9000);
     QCOMPARE(listening, QStringList{QStringLiteral("0100007F")}); // 127.0.0.1
     QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
+  }
+
+  // The runtime's own server listens on a private port that nobody is to use: what the program
+  // says names the port, and the browser's socket it names answers there.
+  void devToolsIsAnnouncedAtThePortOnly() {
+    ProgramRun run;
+    run.Start(ProgramRun::Environment(FServer->Port()));
+    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
+    QByteArray errors;
+    const QRegularExpression announcement(
+        QStringLiteral(
+            "^DevTools listening on (ws://127\\.0\\.0\\.1:9000/devtools/browser/[0-9a-f-]+)$"),
+        QRegularExpression::MultilineOption);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        announcement.match(QString::fromUtf8(errors += run.Process().readAllStandardError()))
+            .hasMatch(),
+        30000);
+    QWebSocket browser;
+    browser.setProxy(QNetworkProxy::NoProxy);
+    QSignalSpy answers(&browser, &QWebSocket::textMessageReceived);
+    browser.open(QUrl(announcement.match(QString::fromUtf8(errors)).captured(1)));
+    QTRY_COMPARE(browser.state(), QAbstractSocket::ConnectedState);
+    browser.sendTextMessage(QStringLiteral(R"({"id":1,"method":"Browser.getVersion"})"));
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
+    QVERIFY(answers.first().first().toString().contains(QStringLiteral("\"protocolVersion\"")));
+    browser.close();
+    QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
+
+    errors += run.Process().readAllStandardError();
+    const QStringList lines = QString::fromUtf8(errors).split(QLatin1Char('\n'));
+    QCOMPARE(lines.filter(QStringLiteral("DevTools listening on")).size(), 1);
+    // No line of the runtime's about its server names any other address.
+    const QRegularExpression address(QStringLiteral("127\\.0\\.0\\.1:(\\d+)"));
+    for (const QString &line : lines) {
+      if (line.contains(QStringLiteral("DevTools")) || line.contains(QStringLiteral("debugging")))
+        QVERIFY2(!line.contains(address) ||
+                     address.match(line).captured(1) == QStringLiteral("9000"),
+                 qPrintable(line));
+    }
   }
 
   void aRunLeavesNoFileBehind() {
