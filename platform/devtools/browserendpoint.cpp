@@ -2,6 +2,7 @@
 #include "platform/devtools/browserendpoint.h"
 
 #include "platform/devtools/devtoolsconnection.h"
+#include "platform/devtools/gatewaylimits.h"
 
 #include <QWebSocket>
 
@@ -13,6 +14,8 @@ TBrowserEndpoint::TBrowserEndpoint(QWebSocket *client, quint16 enginePort, QObje
       FRelay(
           FEngine->Channel(), [this] { return OpenBrowserChannel(); }, this) {
   FClient->setParent(this);
+  FClient->setMaxAllowedIncomingFrameSize(GatewayLimits::MessageBytes);
+  FClient->setMaxAllowedIncomingMessageSize(GatewayLimits::MessageBytes);
   connect(FClient, &QWebSocket::textMessageReceived, &FRelay, &TBrowserRelay::FromClient);
   connect(FClient, &QWebSocket::disconnected, this, &TBrowserEndpoint::End);
   connect(FClient, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
@@ -33,9 +36,16 @@ TCommandChannel *TBrowserEndpoint::OpenBrowserChannel() {
   return connection->Channel();
 }
 
+// A client that falls behind by more than the limit does not read, and is not sent more.
 void TBrowserEndpoint::SendToClient(const QString &message) {
-  if (!FEnded)
-    FClient->sendTextMessage(message);
+  if (FEnded)
+    return;
+  if (FClient->bytesToWrite() > GatewayLimits::UnsentBytes) {
+    FClient->abort();
+    End();
+    return;
+  }
+  FClient->sendTextMessage(message);
 }
 
 // The client's socket is cut from this before it closes, so that its end, or the error that
