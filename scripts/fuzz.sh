@@ -6,8 +6,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 compiler=$(command -v clang++-14 || command -v clang++)
+# As scripts/build.sh does: ccache serves the sanitized objects from an earlier run, in this
+# checkout or another.
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 cmake -S . -B build-fuzz -DQUILLMERE_FUZZ=ON -DCMAKE_CXX_COMPILER="$compiler" \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
 cmake --build build-fuzz -j"$(nproc)"
 cd build-fuzz
 ctest --output-on-failure
