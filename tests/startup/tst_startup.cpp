@@ -54,8 +54,14 @@ class TestStartup : public QObject {
   Q_OBJECT
 
 private slots:
+  // The checks up to the close below only look at one run, which they share: the program is
+  // started once for them.
   void initTestCase() {
     QVERIFY(QFileInfo(qEnvironmentVariable("QUILLMERE_BINARY")).isExecutable());
+    ProgramRun::ServeLoginPage(FSharedServer);
+    FSharedRun.Start(ProgramRun::Environment(FSharedServer.Port()));
+    QTRY_VERIFY_WITH_TIMEOUT(FSharedServer.RequestCount("/loaded") == 1, 30000);
+    QTRY_VERIFY(FSharedRun.MainWindow() != 0);
   }
 
   void init() {
@@ -65,12 +71,7 @@ private slots:
   void cleanup() { FServer.reset(); }
 
   void subProcessesAreThisExecutableAndOpenNoWindow() {
-    ProgramRun run;
-    run.Start(ProgramRun::Environment(FServer->Port()));
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
-    QTRY_VERIFY(run.MainWindow() != 0);
-
-    const QList<qint64> subProcesses = run.Descendants();
+    const QList<qint64> subProcesses = FSharedRun.Descendants();
     QVERIFY(!subProcesses.isEmpty());
     const QString program = QFileInfo(qEnvironmentVariable("QUILLMERE_BINARY")).canonicalFilePath();
     for (qint64 pid : subProcesses) {
@@ -79,16 +80,12 @@ private slots:
     }
     for (const X11Windows::TopLevel &window : X11Windows::List())
       QVERIFY2(!subProcesses.contains(window.pid), qPrintable(window.title));
-    QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
   }
 
   // Pages are drawn in software: an OpenGL driver would only cost memory (Mesa and LLVM).
   void noProcessLoadsAnOpenGLDriver() {
-    ProgramRun run;
-    run.Start(ProgramRun::Environment(FServer->Port()));
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
-    QList<qint64> processes = run.Descendants();
-    processes << run.Pid();
+    QList<qint64> processes = FSharedRun.Descendants();
+    processes << FSharedRun.Pid();
     for (qint64 pid : std::as_const(processes)) {
       QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
       if (!maps.open(QIODevice::ReadOnly))
@@ -97,6 +94,27 @@ private slots:
       QVERIFY2(!mapped.contains("/dri/") && !mapped.contains("libLLVM"),
                CommandLineOf(pid).constData());
     }
+  }
+
+  void devToolsAnswersOnLoopbackOnly() {
+    const QByteArray version = HttpGet(9000, "/json/version");
+    QVERIFY2(version.startsWith("HTTP/1.1 200"), version.constData());
+    QVERIFY(version.contains("\"Protocol-Version\""));
+    const QStringList listening = ListeningAddresses(9000);
+    QCOMPARE(listening, QStringList{QStringLiteral("0100007F")}); // 127.0.0.1
+  }
+
+  // The shared run ends here.
+  void closingAfterTheLoadEndsTheProcessWithZero() {
+    QVERIFY2(FSharedRun.CloseAndWait() == 0, FSharedRun.Diagnostics().constData());
+  }
+
+  void closingWhileThePageLoadsEndsTheProcessWithZero() {
+    ProgramRun::ServeLoginPage(*FServer, true);
+    ProgramRun run;
+    run.Start(ProgramRun::Environment(FServer->Port()));
+    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/login.aspx") == 1, 30000);
+    QTRY_VERIFY(run.MainWindow() != 0);
     QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
   }
 
@@ -104,8 +122,9 @@ private slots:
     QTemporaryDir traceDir;
     const QString trace = traceDir.filePath(QStringLiteral("trace"));
     ProgramRun run;
-    run.Start(ProgramRun::Environment(FServer->Port()), QStringLiteral("strace"),
-              {"-f", "-q", "-e", "trace=execve", "-e", "signal=none", "-o", trace});
+    run.Start(
+        ProgramRun::Environment(FServer->Port()), QStringLiteral("strace"),
+        {"-f", "--seccomp-bpf", "-q", "-e", "trace=execve", "-e", "signal=none", "-o", trace});
     QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 60000);
     QVERIFY2(run.CloseAndWait(60000) == 0, run.Diagnostics().constData());
 
@@ -126,18 +145,6 @@ private slots:
                                      QRegularExpression::MultilineOption);
       QCOMPARE(ended.match(log).captured(1), QStringLiteral("exited with 0"));
     }
-  }
-
-  void devToolsAnswersOnLoopbackOnly() {
-    ProgramRun run;
-    run.Start(ProgramRun::Environment(FServer->Port()));
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
-    const QByteArray version = HttpGet(9000, "/json/version");
-    QVERIFY2(version.startsWith("HTTP/1.1 200"), version.constData());
-    QVERIFY(version.contains("\"Protocol-Version\""));
-    const QStringList listening = ListeningAddresses(9000);
-    QCOMPARE(listening, QStringList{QStringLiteral("0100007F")}); // 127.0.0.1
-    QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
   }
 
   void aRunLeavesNoFileBehind() {
@@ -167,22 +174,6 @@ private slots:
         written.append(path);
     }
     QVERIFY2(written.isEmpty(), qPrintable(written.join(QLatin1Char('\n'))));
-  }
-
-  void closingEndsTheProcessWithZero_data() {
-    QTest::addColumn<bool>("whileLoading");
-    QTest::newRow("after the load") << false;
-    QTest::newRow("while the page loads") << true;
-  }
-  void closingEndsTheProcessWithZero() {
-    QFETCH(bool, whileLoading);
-    ProgramRun::ServeLoginPage(*FServer, whileLoading);
-    ProgramRun run;
-    run.Start(ProgramRun::Environment(FServer->Port()));
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount(whileLoading ? "/login.aspx" : "/loaded") == 1,
-                             30000);
-    QTRY_VERIFY(run.MainWindow() != 0);
-    QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
   }
 
   // The session's end, or a kill that asks: the window closes as it would by its button, and the
@@ -222,6 +213,8 @@ private slots:
   }
 
 private:
+  TestHttpServer FSharedServer;
+  ProgramRun FSharedRun;
   std::unique_ptr<TestHttpServer> FServer;
 };
 
