@@ -241,16 +241,18 @@ void TBrowserControl::DownloadRequested(QWebEngineDownloadRequest *download) {
     download->accept();
     known->request = download;
   } else {
-    IDownloadItem item(download, download->downloadFileName());
-    IBeforeDownloadCallback callback(
-        [this, download](const QString &downloadPath, bool showDialog) {
-          ContinueDownload(download, downloadPath, showDialog);
-        });
-    emit OnBeforeDownload(FBrowser.get(), &item, download->suggestedFileName(), &callback);
-    if (download->state() == QWebEngineDownloadRequest::DownloadRequested) {
-      download->cancel();
-      return;
+    {
+      IDownloadItem item(download, download->downloadFileName());
+      // Held for the event only: unanswered, the download is cancelled as it ends.
+      IBeforeDownloadCallback callback(
+          [this, download](const QString &downloadPath, bool showDialog) {
+            ContinueDownload(download, downloadPath, showDialog);
+          },
+          [download] { download->cancel(); });
+      emit OnBeforeDownload(FBrowser.get(), &item, download->suggestedFileName(), &callback);
     }
+    if (download->state() != QWebEngineDownloadRequest::DownloadInProgress)
+      return;
   }
   connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this,
           [this, id] { ReportDownload(id); });
