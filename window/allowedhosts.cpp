@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/allowedhosts.h"
 
-#include "platform/browser/hostname.h"
+#include "platform/hostnames/hostname.h"
 
 namespace AllowedHosts {
 
@@ -29,8 +29,7 @@ bool ListAllows(const QStringList &entries, const QString &host) {
   if (name.isEmpty())
     return false;
   for (const QString &entry : entries) {
-    const bool withSubdomains = entry.startsWith(u'.');
-    const QString allowed = HostName::Comparable(withSubdomains ? entry.mid(1) : entry);
+    const auto [allowed, withSubdomains] = HostName::ListEntry(entry);
     if (allowed.isEmpty())
       continue;
     if (name == allowed || (withSubdomains && name.endsWith(u'.' + allowed)))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/certificatefailurepage.h"
 
+#include "platform/browser/neterror.h"
 #include "window/programpage.h"
 
 #include <QLocale>
@@ -40,62 +41,41 @@ QString WithDescription(const QString &problem, const TCertificateError &error) 
   return QStringLiteral("%1: %2").arg(problem, error.Description);
 }
 
-// The engine's net errors for certificates, from its list of them.
-enum CertificateErrorCode {
-  PinnedKeyNotInChain = -150,
-  CommonNameInvalid = -200,
-  DateInvalid = -201,
-  AuthorityInvalid = -202,
-  ContainsErrors = -203,
-  NoRevocationMechanism = -204,
-  UnableToCheckRevocation = -205,
-  Revoked = -206,
-  Invalid = -207,
-  WeakSignatureAlgorithm = -208,
-  NonUniqueName = -210,
-  WeakKey = -211,
-  NameConstraintViolation = -212,
-  ValidityTooLong = -213,
-  TransparencyRequired = -214,
-  SymantecLegacy = -215,
-  KnownInterceptionBlocked = -217,
-};
-
 } // namespace
 
 QString CertificateProblem(const TCertificateError &error) {
   switch (error.ErrorCode) {
-  case CommonNameInvalid:
+  case NetError::CertCommonNameInvalid:
     return NameProblem(error);
-  case DateInvalid:
+  case NetError::CertDateInvalid:
     return DateProblem(error);
-  case AuthorityInvalid:
-  case SymantecLegacy:
+  case NetError::CertAuthorityInvalid:
+  case NetError::CertSymantecLegacy:
     return QStringLiteral("the certificate is not issued by an authority this computer trusts");
-  case KnownInterceptionBlocked:
+  case NetError::CertKnownInterceptionBlocked:
     return QStringLiteral("the certificate is known to be used to intercept connections");
-  case Revoked:
+  case NetError::CertRevoked:
     return QStringLiteral("the certificate was revoked by its issuer");
-  case NoRevocationMechanism:
+  case NetError::CertNoRevocationMechanism:
     return QStringLiteral("the certificate gives no way to check whether it was revoked");
-  case UnableToCheckRevocation:
+  case NetError::CertUnableToCheckRevocation:
     return QStringLiteral("whether the certificate was revoked could not be checked");
-  case WeakSignatureAlgorithm:
+  case NetError::CertWeakSignatureAlgorithm:
     return WithDescription(QStringLiteral("the certificate is signed in a weak way"), error);
-  case WeakKey:
+  case NetError::CertWeakKey:
     return WithDescription(QStringLiteral("the certificate's key is too weak"), error);
-  case NonUniqueName:
+  case NetError::CertNonUniqueName:
     return QStringLiteral("the certificate is for a name that is not unique to one server");
-  case NameConstraintViolation:
+  case NetError::CertNameConstraintViolation:
     return QStringLiteral("the certificate's authority may not vouch for %1").arg(HostOf(error));
-  case ValidityTooLong:
+  case NetError::CertValidityTooLong:
     return QStringLiteral("the certificate is valid for longer than is allowed");
-  case TransparencyRequired:
+  case NetError::CertTransparencyRequired:
     return QStringLiteral("the certificate was not publicly logged as it must be");
-  case PinnedKeyNotInChain:
+  case NetError::PinnedKeyNotInChain:
     return QStringLiteral("the certificate is not one this site is known to use");
-  case ContainsErrors:
-  case Invalid:
+  case NetError::CertContainsErrors:
+  case NetError::CertInvalid:
     return WithDescription(QStringLiteral("the certificate is invalid"), error);
   default:
     return WithDescription(

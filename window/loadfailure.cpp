@@ -3,6 +3,7 @@
 
 #include "platform/browser/browser.h"
 #include "platform/browser/browsercontrol.h"
+#include "platform/browser/neterror.h"
 #include "platform/callbacks/request.h"
 #include "window/certificatefailurepage.h"
 #include "window/loadfailurepage.h"
@@ -13,13 +14,6 @@
 #include <QTimer>
 
 #include <utility>
-
-namespace {
-
-// The engine's code for a load that was stopped, or replaced by another.
-constexpr int ErrAborted = -3;
-
-} // namespace
 
 void TMainForm::BindLoadFailures() {
   FRetryTimer = new QTimer(this);
@@ -53,7 +47,7 @@ void TMainForm::crmLoadStartRetry(IBrowser *browser, IFrame *) {
 
 void TMainForm::crmLoadError(IBrowser *browser, IFrame *, int errorCode, const QString &errorText,
                              const QString &failedUrl) {
-  if (!IsMainBrowser(browser) || errorCode == ErrAborted)
+  if (!IsMainBrowser(browser) || errorCode == NetError::Aborted)
     return;
   NoteFailedLoad(failedUrl);
   TLoadFailure failure{failedUrl, errorCode, errorText, false, {}};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/loadfailurepage.h"
 
+#include "platform/browser/neterror.h"
 #include "window/programpage.h"
 
 #include <QLocale>
@@ -14,23 +15,26 @@ namespace {
 // The engine's network errors that go away by themselves, in words.
 const std::map<int, QString> &NetworkFailureWords() {
   static const std::map<int, QString> words = {
-      {-7, QStringLiteral("the server did not answer in time")},
-      {-21, QStringLiteral("the network changed")},
-      {-100, QStringLiteral("the server closed the connection")},
-      {-101, QStringLiteral("the connection was reset")},
-      {-102, QStringLiteral("the server refused the connection")},
-      {-103, QStringLiteral("the connection was broken off")},
-      {-104, QStringLiteral("the connection failed")},
-      {-105, QStringLiteral("the server's name could not be found")},
-      {-106, QStringLiteral("this computer is not connected to a network")},
-      {-107, QStringLiteral("the secure connection was cut off")},
-      {-109, QStringLiteral("the server's address cannot be reached")},
-      {-111, QStringLiteral("the proxy could not connect to the server")},
-      {-118, QStringLiteral("the server did not answer in time")},
-      {-120, QStringLiteral("the proxy cannot be reached")},
-      {-130, QStringLiteral("the proxy cannot be reached")},
-      {-137, QStringLiteral("the server's name could not be looked up")},
-      {-324, QStringLiteral("the server closed the connection without an answer")},
+      {NetError::TimedOut, QStringLiteral("the server did not answer in time")},
+      {NetError::NetworkChanged, QStringLiteral("the network changed")},
+      {NetError::ConnectionClosed, QStringLiteral("the server closed the connection")},
+      {NetError::ConnectionReset, QStringLiteral("the connection was reset")},
+      {NetError::ConnectionRefused, QStringLiteral("the server refused the connection")},
+      {NetError::ConnectionAborted, QStringLiteral("the connection was broken off")},
+      {NetError::ConnectionFailed, QStringLiteral("the connection failed")},
+      {NetError::NameNotResolved, QStringLiteral("the server's name could not be found")},
+      {NetError::InternetDisconnected,
+       QStringLiteral("this computer is not connected to a network")},
+      {NetError::SslProtocolError, QStringLiteral("the secure connection was cut off")},
+      {NetError::AddressUnreachable, QStringLiteral("the server's address cannot be reached")},
+      {NetError::TunnelConnectionFailed,
+       QStringLiteral("the proxy could not connect to the server")},
+      {NetError::ConnectionTimedOut, QStringLiteral("the server did not answer in time")},
+      {NetError::SocksConnectionFailed, QStringLiteral("the proxy cannot be reached")},
+      {NetError::ProxyConnectionFailed, QStringLiteral("the proxy cannot be reached")},
+      {NetError::NameResolutionFailed, QStringLiteral("the server's name could not be looked up")},
+      {NetError::EmptyResponse,
+       QStringLiteral("the server closed the connection without an answer")},
   };
   return words;
 }

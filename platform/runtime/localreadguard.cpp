@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/scheme/localreadguard.h"
+#include "platform/runtime/localreadguard.h"
 
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlScheme>
