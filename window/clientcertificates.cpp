@@ -2,7 +2,7 @@
 #include "window/mainform.h"
 
 #include "platform/browser/browsercontrol.h"
-#include "window/clientcertificatedialog.h"
+#include "window/certificates/clientcertificatedialog.h"
 
 #include <algorithm>
 

@@ -5,9 +5,9 @@
 #include "platform/browser/browsercontrol.h"
 #include "platform/devtools/externalbrowser.h"
 #include "platform/devtools/remotedebugging.h"
-#include "window/action.h"
-#include "window/statusbar.h"
-#include "window/textview.h"
+#include "window/controls/action.h"
+#include "window/controls/statusbar.h"
+#include "window/programpages/textview.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

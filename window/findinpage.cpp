@@ -3,7 +3,7 @@
 
 #include "platform/browser/browser.h"
 #include "platform/browser/browsercontrol.h"
-#include "window/findbar.h"
+#include "window/find/findbar.h"
 
 #include <QAction>
 #include <QApplication>

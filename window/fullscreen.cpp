@@ -3,10 +3,10 @@
 
 #include "platform/browser/browser.h"
 #include "platform/browser/browsercontrol.h"
-#include "window/action.h"
-#include "window/findbar.h"
-#include "window/panel.h"
-#include "window/statusbar.h"
+#include "window/controls/action.h"
+#include "window/controls/panel.h"
+#include "window/controls/statusbar.h"
+#include "window/find/findbar.h"
 
 #include <QAction>
 

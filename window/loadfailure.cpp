@@ -5,10 +5,10 @@
 #include "platform/browser/browsercontrol.h"
 #include "platform/browser/neterror.h"
 #include "platform/callbacks/request.h"
-#include "window/certificatefailurepage.h"
-#include "window/loadfailurepage.h"
-#include "window/networkwatch.h"
-#include "window/statusbar.h"
+#include "window/controls/statusbar.h"
+#include "window/loadfailures/certificatefailurepage.h"
+#include "window/loadfailures/loadfailurepage.h"
+#include "window/loadfailures/networkwatch.h"
 
 #include <QLineEdit>
 #include <QTimer>

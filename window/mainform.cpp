@@ -3,12 +3,12 @@
 
 #include "platform/browser/browsercontrol.h"
 #include "platform/devtools/remotedebugging.h"
-#include "window/action.h"
-#include "window/actionlist.h"
-#include "window/findbar.h"
-#include "window/panel.h"
-#include "window/speedbutton.h"
-#include "window/statusbar.h"
+#include "window/controls/action.h"
+#include "window/controls/actionlist.h"
+#include "window/controls/panel.h"
+#include "window/controls/speedbutton.h"
+#include "window/controls/statusbar.h"
+#include "window/find/findbar.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "platform/callbacks/permissioncallback.h"
 #include "platform/certificates/tokenpin.h"
 #include "platform/renderbridge/processmessage.h"
-#include "window/retryschedule.h"
+#include "window/loadfailures/retryschedule.h"
 
 #include <QMainWindow>
 #include <QPointer>

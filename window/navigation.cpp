@@ -8,11 +8,11 @@
 #include "platform/callbacks/downloaditem.h"
 #include "platform/callbacks/filedialogcallback.h"
 #include "platform/callbacks/request.h"
-#include "window/action.h"
-#include "window/allowedhosts.h"
-#include "window/downloadfailure.h"
-#include "window/downloadname.h"
-#include "window/statusbar.h"
+#include "window/allowedhosts/allowedhosts.h"
+#include "window/controls/action.h"
+#include "window/controls/statusbar.h"
+#include "window/downloads/downloadfailure.h"
+#include "window/downloads/downloadname.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

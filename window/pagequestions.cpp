@@ -4,9 +4,9 @@
 #include "platform/browser/browser.h"
 #include "platform/browser/browsercontrol.h"
 #include "platform/callbacks/authcallback.h"
-#include "window/allowedhosts.h"
-#include "window/signindialog.h"
-#include "window/statusbar.h"
+#include "window/allowedhosts/allowedhosts.h"
+#include "window/controls/statusbar.h"
+#include "window/pagequestions/signindialog.h"
 
 #include <QMessageBox>
 #include <QPushButton>

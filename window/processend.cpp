@@ -3,8 +3,8 @@
 
 #include "platform/browser/browser.h"
 #include "platform/browser/browsercontrol.h"
-#include "window/processendpage.h"
-#include "window/statusbar.h"
+#include "window/controls/statusbar.h"
+#include "window/processend/processendpage.h"
 
 void TMainForm::BindProcessEnd() {
   connect(crm, &TBrowserControl::OnRenderProcessTerminated, this,

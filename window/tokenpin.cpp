@@ -2,7 +2,7 @@
 #include "window/mainform.h"
 
 #include "platform/certificates/tokenpin.h"
-#include "window/tokenpindialog.h"
+#include "window/certificates/tokenpindialog.h"
 
 #include <QLineEdit>
 

@@ -3,8 +3,8 @@
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/windowfixture.h"
-#include "window/action.h"
-#include "window/findbar.h"
+#include "window/controls/action.h"
+#include "window/find/findbar.h"
 
 #include <QFile>
 #include <QLabel>

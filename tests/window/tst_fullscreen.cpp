@@ -3,10 +3,10 @@
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/windowfixture.h"
-#include "window/action.h"
-#include "window/findbar.h"
-#include "window/panel.h"
-#include "window/statusbar.h"
+#include "window/controls/action.h"
+#include "window/controls/panel.h"
+#include "window/controls/statusbar.h"
+#include "window/find/findbar.h"
 
 #include <QSignalSpy>
 

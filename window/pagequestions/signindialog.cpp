@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/signindialog.h"
+#include "window/pagequestions/signindialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/downloadfailure.h"
+#include "window/downloads/downloadfailure.h"
 
 #include "platform/callbacks/downloaditem.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/retryschedule.h"
+#include "window/loadfailures/retryschedule.h"
 
 #include <QRandomGenerator>
 

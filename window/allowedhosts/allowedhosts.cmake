@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# The hosts the main window may show (see window/allowedhosts.h). A deployer's list is checked
+# The hosts the main window may show (see window/allowedhosts/allowedhosts.h). A deployer's list is checked
 # here, so that a mistyped entry stops the build instead of sending the service's own pages to
 # another browser.
 set(QUILLMERE_ALLOWED_HOSTS "" CACHE STRING
@@ -7,7 +7,7 @@ set(QUILLMERE_ALLOWED_HOSTS "" CACHE STRING
 
 quillmere_host_list(QUILLMERE_ALLOWED_HOSTS allowed_hosts_definition)
 
-target_sources(quillmere_core PRIVATE allowedhosts.h allowedhosts.cpp)
+target_sources(quillmere_core PRIVATE allowedhosts/allowedhosts.h allowedhosts/allowedhosts.cpp)
 # Only the file that reads the list is rebuilt when it changes.
-set_source_files_properties(allowedhosts.cpp TARGET_DIRECTORY quillmere_core PROPERTIES
+set_source_files_properties(allowedhosts/allowedhosts.cpp TARGET_DIRECTORY quillmere_core PROPERTIES
   COMPILE_DEFINITIONS "QUILLMERE_ALLOWED_HOSTS=\"${allowed_hosts_definition}\"")

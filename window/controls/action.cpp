@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/action.h"
+#include "window/controls/action.h"
 
 #include <QEvent>
 

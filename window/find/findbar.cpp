@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/findbar.h"
+#include "window/find/findbar.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "window/certificatefailurepage.h"
+#include "window/loadfailures/certificatefailurepage.h"
 
 #include "platform/browser/neterror.h"
-#include "window/programpage.h"
+#include "window/programpages/programpage.h"
 
 #include <QLocale>
 #include <QUrl>

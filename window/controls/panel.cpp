@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/panel.h"
+#include "window/controls/panel.h"
 
 TPanel::TPanel(int designWidth, int height, QWidget *parent)
     : QWidget(parent), FDesignWidth(designWidth) {

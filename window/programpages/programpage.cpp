@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/programpage.h"
+#include "window/programpages/programpage.h"
 
 QString ProgramPage(const QString &heading, const QString &address, const QStringList &paragraphs,
                     const QString &addressIntro) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/downloadname.h"
+#include "window/downloads/downloadname.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "window/speedbutton.h"
+#include "window/controls/speedbutton.h"
 
-#include "window/action.h"
+#include "window/controls/action.h"
 
 TSpeedButton::TSpeedButton(TAction *action, QWidget *parent)
     : QToolButton(parent), FAction(action) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/networkwatch.h"
+#include "window/loadfailures/networkwatch.h"
 
 #include <QNetworkInformation>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/statusbar.h"
+#include "window/controls/statusbar.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "window/processendpage.h"
+#include "window/processend/processendpage.h"
 
-#include "window/programpage.h"
+#include "window/programpages/programpage.h"
 
 namespace {
 

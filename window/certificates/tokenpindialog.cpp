@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/tokenpindialog.h"
+#include "window/certificates/tokenpindialog.h"
 
 #include "platform/certificates/tokenpin.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "window/loadfailurepage.h"
+#include "window/loadfailures/loadfailurepage.h"
 
 #include "platform/browser/neterror.h"
-#include "window/programpage.h"
+#include "window/programpages/programpage.h"
 
 #include <QLocale>
 #include <QUrl>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "window/actionlist.h"
+#include "window/controls/actionlist.h"
 
-#include "window/action.h"
+#include "window/controls/action.h"
 
 TActionList::TActionList(QObject *parent) : QObject(parent) {}
 
