@@ -7,6 +7,7 @@
 #include "platform/devtools/remotedebugging.h"
 #include "window/controls/action.h"
 #include "window/controls/statusbar.h"
+#include "window/fullscreen/fullscreen.h"
 #include "window/programpages/textview.h"
 
 #include <QPrintDialog>
@@ -107,7 +108,7 @@ void TMainForm::actPrintExecute() {
 
 void TMainForm::actDevToolExecute() {
   // The pane shows beside the page, not over it.
-  LeaveFullScreen();
+  FFullScreen->Leave();
   const bool shown = actDevTool->isChecked();
   debug->setVisible(shown);
   IBrowser *browser = crm->Browser();

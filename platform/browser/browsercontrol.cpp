@@ -48,6 +48,10 @@ TBrowserControl::~TBrowserControl() {
 
 int TBrowserControl::BrowserId() const { return FBrowser ? FBrowser->GetIdentifier() : 0; }
 
+bool TBrowserControl::ShowsBrowser(IBrowser *browser) const {
+  return browser && browser->GetIdentifier() == BrowserId();
+}
+
 void TBrowserControl::Load(const QString &url) {
   CreateBrowser();
   FBrowser->GetMainFrame()->LoadUrl(url);

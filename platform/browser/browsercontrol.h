@@ -45,6 +45,8 @@ public:
   // Null until the control has created its browser.
   IBrowser *Browser() const { return FBrowser.get(); }
   int BrowserId() const;
+  // Whether browser is the one this control shows.
+  bool ShowsBrowser(IBrowser *browser) const;
 
   // Creates the browser if need be, then loads url into its main frame.
   void Load(const QString &url);

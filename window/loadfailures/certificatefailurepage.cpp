@@ -2,17 +2,12 @@
 #include "window/loadfailures/certificatefailurepage.h"
 
 #include "platform/browser/neterror.h"
+#include "window/hostwords/hostwords.h"
 #include "window/programpages/programpage.h"
 
 #include <QLocale>
-#include <QUrl>
 
 namespace {
-
-QString HostOf(const TCertificateError &error) {
-  const QString host = QUrl(error.Url).host();
-  return host.isEmpty() ? error.Url : host;
-}
 
 QString DateText(const QDateTime &moment) {
   return QLocale::system().toString(moment.toLocalTime().date(), QLocale::LongFormat);
@@ -28,7 +23,8 @@ QString DateProblem(const TCertificateError &error) {
 }
 
 QString NameProblem(const TCertificateError &error) {
-  const QString problem = QStringLiteral("the certificate is not valid for %1").arg(HostOf(error));
+  const QString problem =
+      QStringLiteral("the certificate is not valid for %1").arg(HostWords::HostOf(error.Url));
   if (error.Names.isEmpty())
     return problem;
   return problem + QStringLiteral(" (it is for %1)").arg(error.Names.join(QStringLiteral(", ")));
@@ -67,7 +63,8 @@ QString CertificateProblem(const TCertificateError &error) {
   case NetError::CertNonUniqueName:
     return QStringLiteral("the certificate is for a name that is not unique to one server");
   case NetError::CertNameConstraintViolation:
-    return QStringLiteral("the certificate's authority may not vouch for %1").arg(HostOf(error));
+    return QStringLiteral("the certificate's authority may not vouch for %1")
+        .arg(HostWords::HostOf(error.Url));
   case NetError::CertValidityTooLong:
     return QStringLiteral("the certificate is valid for longer than is allowed");
   case NetError::CertTransparencyRequired:
@@ -85,7 +82,7 @@ QString CertificateProblem(const TCertificateError &error) {
 
 QString CertificateFailureStatusText(const TCertificateError &error) {
   return QStringLiteral("The certificate of %1 is not accepted: %2.")
-      .arg(HostOf(error), CertificateProblem(error));
+      .arg(HostWords::HostOf(error.Url), CertificateProblem(error));
 }
 
 QString CertificateFailurePage(const TCertificateError &error) {
@@ -98,6 +95,7 @@ QString CertificateFailurePage(const TCertificateError &error) {
   paragraphs.append(QStringLiteral(
       "The page was not loaded. The window offers no way past this: which certificates this "
       "computer trusts is for its administrator to decide. Reload (R) tries again."));
-  return ProgramPage(QStringLiteral("The certificate of %1 is not accepted").arg(HostOf(error)),
-                     error.Url, paragraphs);
+  return ProgramPage(
+      QStringLiteral("The certificate of %1 is not accepted").arg(HostWords::HostOf(error.Url)),
+      error.Url, paragraphs);
 }

@@ -2,10 +2,10 @@
 #include "window/loadfailures/loadfailurepage.h"
 
 #include "platform/browser/neterror.h"
+#include "window/hostwords/hostwords.h"
 #include "window/programpages/programpage.h"
 
 #include <QLocale>
-#include <QUrl>
 
 #include <algorithm>
 #include <map>
@@ -46,15 +46,10 @@ QString WhatHappened(const TLoadFailure &failure) {
   return QStringLiteral("the page could not be loaded (%1)").arg(failure.ErrorText);
 }
 
-QString HostOf(const QString &url) {
-  const QString host = QUrl(url).host();
-  return host.isEmpty() ? url : host;
-}
-
 QString Heading(const TLoadFailure &failure) {
   return (IsNetworkFailure(failure.ErrorCode) ? QStringLiteral("Cannot reach %1")
                                               : QStringLiteral("Cannot show the page of %1"))
-      .arg(HostOf(failure.Url));
+      .arg(HostWords::HostOf(failure.Url));
 }
 
 QString WhatNext(const TLoadFailure &failure) {
