@@ -12,8 +12,8 @@
 #include "tests/support/httpserver.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/x11windows.h"
-#include "window/action.h"
-#include "window/statusbar.h"
+#include "window/controls/action.h"
+#include "window/controls/statusbar.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -7,8 +7,8 @@
 #include "tests/support/programrun.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/x11windows.h"
-#include "window/signindialog.h"
-#include "window/statusbar.h"
+#include "window/controls/statusbar.h"
+#include "window/pagequestions/signindialog.h"
 
 #include <QApplication>
 #include <QLabel>
