@@ -60,7 +60,8 @@ private slots:
     QVERIFY(QFileInfo(qEnvironmentVariable("QUILLMERE_BINARY")).isExecutable());
     ProgramRun::ServeLoginPage(FSharedServer);
     FSharedRun.Start(ProgramRun::Environment(FSharedServer.Port()));
-    QTRY_VERIFY_WITH_TIMEOUT(FSharedServer.RequestCount("/loaded") == 1, 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(FSharedServer.RequestCount("/loaded") == 1,
+                              FSharedRun.Diagnostics().constData(), 30000);
     QTRY_VERIFY(FSharedRun.MainWindow() != 0);
   }
 
@@ -113,7 +114,8 @@ private slots:
     ProgramRun::ServeLoginPage(*FServer, true);
     ProgramRun run;
     run.Start(ProgramRun::Environment(FServer->Port()));
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/login.aspx") == 1, 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(FServer->RequestCount("/login.aspx") == 1,
+                              run.Diagnostics().constData(), 30000);
     QTRY_VERIFY(run.MainWindow() != 0);
     QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
   }
@@ -125,7 +127,8 @@ private slots:
     run.Start(
         ProgramRun::Environment(FServer->Port()), QStringLiteral("strace"),
         {"-f", "--seccomp-bpf", "-q", "-e", "trace=execve", "-e", "signal=none", "-o", trace});
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 60000);
+    QTRY_VERIFY2_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, run.Diagnostics().constData(),
+                              60000);
     QVERIFY2(run.CloseAndWait(60000) == 0, run.Diagnostics().constData());
 
     QFile file(trace);
@@ -162,7 +165,8 @@ private slots:
     }
     ProgramRun run;
     run.Start(environment);
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, run.Diagnostics().constData(),
+                              30000);
     QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
 
     QStringList written;
@@ -188,7 +192,8 @@ private slots:
     QFETCH(int, signal);
     ProgramRun run;
     run.Start(ProgramRun::Environment(FServer->Port()));
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, run.Diagnostics().constData(),
+                              30000);
     QCOMPARE(::kill(static_cast<pid_t>(run.Pid()), signal), 0);
     QVERIFY2(run.Process().waitForFinished(30000), run.Diagnostics().constData());
     QCOMPARE(run.Process().exitStatus(), QProcess::NormalExit);
