@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+# The program alone: the tests are built by scripts/test.sh.
+scripts/build.sh --target quillmere
 
 state=$(mktemp -d)
 cleanup() { kill $(jobs -p) 2>/dev/null || true; }

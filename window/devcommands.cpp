@@ -5,9 +5,10 @@
 #include "platform/browser/browsercontrol.h"
 #include "platform/devtools/externalbrowser.h"
 #include "platform/devtools/remotedebugging.h"
-#include "window/action.h"
-#include "window/statusbar.h"
-#include "window/textview.h"
+#include "window/controls/action.h"
+#include "window/controls/statusbar.h"
+#include "window/fullscreen/fullscreen.h"
+#include "window/programpages/textview.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -107,7 +108,7 @@ void TMainForm::actPrintExecute() {
 
 void TMainForm::actDevToolExecute() {
   // The pane shows beside the page, not over it.
-  LeaveFullScreen();
+  FFullScreen->Leave();
   const bool shown = actDevTool->isChecked();
   debug->setVisible(shown);
   IBrowser *browser = crm->Browser();

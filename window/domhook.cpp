@@ -3,8 +3,8 @@
 
 #include "platform/browser/browser.h"
 #include "platform/browser/browsercontrol.h"
-#include "window/action.h"
-#include "window/statusbar.h"
+#include "window/controls/action.h"
+#include "window/controls/statusbar.h"
 
 void TMainForm::BindDomHook() {
   connect(actDom, &QAction::triggered, this, &TMainForm::actDomExecute);

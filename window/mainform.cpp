@@ -3,14 +3,21 @@
 
 #include "platform/browser/browsercontrol.h"
 #include "platform/devtools/remotedebugging.h"
-#include "window/action.h"
-#include "window/actionlist.h"
-#include "window/findbar.h"
-#include "window/panel.h"
-#include "window/speedbutton.h"
-#include "window/statusbar.h"
+#include "window/certificates/clientcertificates.h"
+#include "window/certificates/tokenpins.h"
+#include "window/controls/action.h"
+#include "window/controls/actionlist.h"
+#include "window/controls/panel.h"
+#include "window/controls/speedbutton.h"
+#include "window/controls/statusbar.h"
+#include "window/downloads/savedialogs.h"
+#include "window/find/findbar.h"
+#include "window/find/findinpage.h"
+#include "window/fullscreen/fullscreen.h"
+#include "window/loadfailures/loadfailures.h"
+#include "window/pagequestions/pagequestions.h"
+#include "window/processend/processendwatch.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,21 +49,12 @@ TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent) {
   BindDeveloperCommands();
   BindDomHook();
   BindNavigation();
-  BindProcessEnd();
-  BindLoadFailures();
-  BindPageQuestions();
-  BindFindInPage();
-  BindFullScreen();
-  BindTokenPins();
+  CreateFeatures();
   resize(DesignWidth, DesignHeight);
   setWindowState(Qt::WindowMaximized);
 }
 
-TMainForm::~TMainForm() {
-  // The components go after this class's part of the window: a focus change while they go must
-  // not reach its handlers.
-  disconnect(qApp, nullptr, this, nullptr);
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::CreateActions() {
   ActionList = new TActionList(this);
@@ -122,11 +120,7 @@ void TMainForm::CreateComponents() {
   DevToolsSplitter->setStretchFactor(1, 0);
   DevToolsSplitter->setSizes({DesignHeight, DevToolsHeight});
 
-  FindBar = new TFindBar(client);
-  FindBar->hide();
-
   layout->addWidget(Toolbar);
-  layout->addWidget(FindBar);
   layout->addWidget(DevToolsSplitter, 1);
 
   StatusBar = new TStatusBar(19, this);
@@ -166,6 +160,30 @@ void TMainForm::CreateToolbarMenu() {
 // Shown without an event loop of its own, so the engine and DevTools go on while it is open.
 void TMainForm::ToolbarContextMenu(const QPoint &pos) {
   ToolbarMenu->popup(Toolbar->mapToGlobal(pos));
+}
+
+// Each feature hears the browser's events it needs itself; the window hands it the parts it uses.
+void TMainForm::CreateFeatures() {
+  FFullScreen = std::make_unique<TFullScreen>(this, crm);
+  FFindInPage = std::make_unique<TFindInPage>(this, crm, debug, FFullScreen.get());
+  // Below the toolbar, above the page.
+  static_cast<QVBoxLayout *>(centralWidget()->layout())->insertWidget(1, FFindInPage->FindBar);
+  // In full screen only the page shows; out of it, every part shows as its own state says.
+  FFullScreen->HideInFullScreen(Toolbar, [] { return true; });
+  FFullScreen->HideInFullScreen(FFindInPage->FindBar,
+                                [this] { return FFindInPage->FindBar->IsOpen(); });
+  FFullScreen->HideInFullScreen(debug, [this] { return actDevTool->isChecked(); });
+  FFullScreen->HideInFullScreen(StatusBar, [] { return true; });
+  FLoadFailures = std::make_unique<TLoadFailures>(crm, StatusBar, edAddress);
+  FPageQuestions = std::make_unique<TPageQuestions>(this, crm, StatusBar);
+  FClientCertificates = std::make_unique<TClientCertificates>(this, crm);
+  FTokenPins = std::make_unique<TTokenPins>(this);
+  FSaveDialogs = std::make_unique<TSaveDialogs>(this, crm);
+  FProcessEndWatch = std::make_unique<TProcessEndWatch>(crm, debug, StatusBar);
+  connect(FProcessEndWatch.get(), &TProcessEndWatch::PageProcessEnded, this,
+          &TMainForm::PageProcessEnded);
+  connect(FProcessEndWatch.get(), &TProcessEndWatch::PaneProcessEnded, this,
+          &TMainForm::PaneProcessEnded);
 }
 
 void TMainForm::BindEvents() {

@@ -6,19 +6,19 @@
 #include "platform/browser/urlparts.h"
 #include "platform/callbacks/beforedownloadcallback.h"
 #include "platform/callbacks/downloaditem.h"
-#include "platform/callbacks/filedialogcallback.h"
 #include "platform/callbacks/request.h"
-#include "window/action.h"
-#include "window/allowedhosts.h"
-#include "window/downloadfailure.h"
-#include "window/downloadname.h"
-#include "window/statusbar.h"
+#include "window/allowedhosts/allowedhosts.h"
+#include "window/controls/action.h"
+#include "window/controls/statusbar.h"
+#include "window/downloads/downloadfailure.h"
+#include "window/downloads/downloadname.h"
+#include "window/loadfailures/loadfailures.h"
+#include "window/pagequestions/pagequestions.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -55,9 +55,6 @@ void TMainForm::BindNavigation() {
   connect(crm, &TBrowserControl::OnStatusMessage, this, &TMainForm::crmStatusMessage);
   connect(crm, &TBrowserControl::OnLoadStart, this, &TMainForm::crmLoadStart);
   connect(crm, &TBrowserControl::OnLoadEnd, this, &TMainForm::crmLoadEnd);
-  // After the handlers above (slots run in the order they were connected), which set FLoading.
-  connect(crm, &TBrowserControl::OnLoadStart, this, &TMainForm::NavigationStateChange);
-  connect(crm, &TBrowserControl::OnLoadEnd, this, &TMainForm::NavigationStateChange);
   connect(crm, &TBrowserControl::OnAfterCreated, this, &TMainForm::NavigationStateChange);
   connect(crm, &TBrowserControl::OnAddressChange, this, &TMainForm::NavigationStateChange);
   connect(crm, &TBrowserControl::OnNavigationStateChange, this, &TMainForm::NavigationStateChange);
@@ -67,7 +64,6 @@ void TMainForm::BindNavigation() {
   connect(crm, &TBrowserControl::OnBeforeBrowse, this, &TMainForm::crmBeforeBrowse);
   connect(crm, &TBrowserControl::OnBeforeResourceLoad, this, &TMainForm::crmBeforeResourceLoad);
   connect(crm, &TBrowserControl::OnBeforeDownload, this, &TMainForm::crmBeforeDownload);
-  connect(crm, &TBrowserControl::OnFileDialog, this, &TMainForm::crmFileDialog);
   connect(crm, &TBrowserControl::OnDownloadUpdated, this, &TMainForm::crmDownloadUpdated);
 }
 
@@ -111,8 +107,8 @@ void TMainForm::actReloadExecute() {
     return;
   if (FLoading)
     browser->StopLoad();
-  else if (ReloadRetries())
-    RetryLoad();
+  else if (FLoadFailures->ReloadRetries())
+    FLoadFailures->RetryLoad();
   else
     browser->Reload();
 }
@@ -132,17 +128,13 @@ void TMainForm::edAddressReturnPressed() {
     browser->GetMainFrame()->LoadUrl(edAddress->text());
 }
 
-bool TMainForm::IsMainBrowser(IBrowser *browser) const {
-  return browser && browser->GetIdentifier() == crm->BrowserId();
-}
-
 void TMainForm::crmAddressChange(IBrowser *browser, IFrame *, const QString &url) {
-  if (IsMainBrowser(browser))
+  if (crm->ShowsBrowser(browser))
     edAddress->setText(url);
 }
 
 void TMainForm::crmTitleChange(IBrowser *browser, const QString &title) {
-  if (IsMainBrowser(browser))
+  if (crm->ShowsBrowser(browser))
     setWindowTitle(title);
 }
 
@@ -150,14 +142,17 @@ void TMainForm::crmStatusMessage(IBrowser *, const QString &value) {
   StatusBar->SetSimpleText(value);
 }
 
+// The navigation commands follow the loading state, which is set first.
 void TMainForm::crmLoadStart(IBrowser *browser, IFrame *) {
-  if (IsMainBrowser(browser))
+  if (crm->ShowsBrowser(browser))
     FLoading = true;
+  NavigationStateChange();
 }
 
 void TMainForm::crmLoadEnd(IBrowser *browser, IFrame *, int) {
-  if (IsMainBrowser(browser))
+  if (crm->ShowsBrowser(browser))
     FLoading = false;
+  NavigationStateChange();
 }
 
 void TMainForm::crmBeforePopup(IBrowser *, IFrame *frame, const QString &targetUrl) {
@@ -172,7 +167,7 @@ void TMainForm::crmBeforePopup(IBrowser *, IFrame *frame, const QString &targetU
 
 void TMainForm::crmBeforeBrowse(IBrowser *browser, IFrame *, const QString &url, bool &Result) {
   TUrlParts parts;
-  if (!IsMainBrowser(browser) || !ParseUrl(url, parts) || !IsWebScheme(parts))
+  if (!crm->ShowsBrowser(browser) || !ParseUrl(url, parts) || !IsWebScheme(parts))
     return;
   // Requests for "home" go to the home host, which is always allowed.
   if (parts.host == HomeHost || AllowedHosts::Allows(parts.host))
@@ -209,25 +204,6 @@ void TMainForm::crmBeforeDownload(IBrowser *, IDownloadItem *, const QString &su
   callback->Cont(directory + BareFileName(suggestedName), true);
 }
 
-void TMainForm::crmFileDialog(IBrowser *, const QString &defaultFilePath,
-                              const IFileDialogCallback &callback) {
-  // Modal to the person only: the engine goes on while they choose.
-  auto *dialog = new QFileDialog(this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setOption(QFileDialog::DontUseNativeDialog);
-  const QFileInfo target(defaultFilePath);
-  dialog->setDirectory(target.absolutePath());
-  dialog->selectFile(target.fileName());
-  connect(dialog, &QDialog::finished, this, [dialog, callback](int result) {
-    if (result == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-      callback.Cont(dialog->selectedFiles().constFirst());
-    else
-      callback.Cancel();
-  });
-  dialog->open();
-}
-
 void TMainForm::crmDownloadUpdated(IBrowser *, IDownloadItem *downloadItem) {
   if (downloadItem->IsInterrupted())
     StatusBar->SetSimpleText(
@@ -249,5 +225,12 @@ void TMainForm::closeEvent(QCloseEvent *event) {
   FormCloseQuery(canClose);
   event->setAccepted(canClose);
   if (canClose)
-    DenyPermissionQuestions();
+    FPageQuestions->DenyOpenQuestions();
 }
+
+void TMainForm::PageProcessEnded() {
+  FLoading = false;
+  NavigationStateChange();
+}
+
+void TMainForm::PaneProcessEnded() { FDevToolLoaded = false; }

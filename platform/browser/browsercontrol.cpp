@@ -2,6 +2,7 @@
 #include "platform/browser/browsercontrol.h"
 
 #include "platform/browser/browser.h"
+#include "platform/browser/pagedownloads.h"
 #include "platform/browser/requestinterceptor.h"
 #include "platform/browser/webpage.h"
 #include "platform/callbacks/authcallback.h"
@@ -16,13 +17,10 @@
 
 #include <QAction>
 #include <QAuthenticator>
-#include <QDir>
-#include <QFileInfo>
+#include <QPointer>
 #include <QStackedLayout>
-#include <QTemporaryDir>
 #include <QWebEngineCertificateError>
 #include <QWebEngineClientCertificateSelection>
-#include <QWebEngineDownloadRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNavigationRequest>
@@ -42,13 +40,17 @@ TBrowserControl::~TBrowserControl() {
   // Pages go before the views that show them; their processes end with them, which is no event.
   if (FPage)
     FPage->disconnect(this);
-  CancelDownloads();
+  FDownloads.reset();
   FBrowser.reset();
   delete FPage;
   delete FProgramPage;
 }
 
 int TBrowserControl::BrowserId() const { return FBrowser ? FBrowser->GetIdentifier() : 0; }
+
+bool TBrowserControl::ShowsBrowser(IBrowser *browser) const {
+  return browser && browser->GetIdentifier() == BrowserId();
+}
 
 void TBrowserControl::Load(const QString &url) {
   CreateBrowser();
@@ -221,135 +223,12 @@ void TBrowserControl::BindRenderProcessEvents() {
 }
 
 void TBrowserControl::BindDownloadEvents() {
-  // Downloads are the profile's; each control takes those of its own page.
-  connect(Runtime::Profile(), &QWebEngineProfile::downloadRequested, this,
-          [this](QWebEngineDownloadRequest *download) {
-            if (download->page() == FPage)
-              DownloadRequested(download);
-          });
-}
-
-void TBrowserControl::DownloadRequested(QWebEngineDownloadRequest *download) {
-  const quint32 id = download->id();
-  // The runtime asks again, with a new request, each time it restarts a broken-off download:
-  // that goes on to the file already decided, without asking the person again.
-  if (const auto known = FDownloads.find(id); known != FDownloads.end() && known->request) {
-    // The replaced request hears nothing more from the runtime.
-    known->request->disconnect(this);
-    download->setDownloadDirectory(known->request->downloadDirectory());
-    download->setDownloadFileName(known->request->downloadFileName());
-    download->accept();
-    known->request = download;
-  } else {
-    IDownloadItem item(download, download->downloadFileName());
-    IBeforeDownloadCallback callback(
-        [this, download](const QString &downloadPath, bool showDialog) {
-          ContinueDownload(download, downloadPath, showDialog);
-        });
-    emit OnBeforeDownload(FBrowser.get(), &item, download->suggestedFileName(), &callback);
-    if (download->state() == QWebEngineDownloadRequest::DownloadRequested) {
-      download->cancel();
-      return;
-    }
-  }
-  connect(download, &QWebEngineDownloadRequest::receivedBytesChanged, this,
-          [this, id] { ReportDownload(id); });
-  connect(download, &QWebEngineDownloadRequest::stateChanged, this,
-          [this, id] { ReportDownload(id); });
-  ReportDownload(id);
-}
-
-void TBrowserControl::ContinueDownload(QWebEngineDownloadRequest *download,
-                                       const QString &downloadPath, bool showDialog) {
-  if (download->state() != QWebEngineDownloadRequest::DownloadRequested)
-    return;
-  TDownload record{download, downloadPath};
-  QFileInfo file(downloadPath);
-  if (showDialog) {
-    // The runtime wants the file's place now, and a dialog here would stop it until the person
-    // answers: the download starts into a private file and moves once they have chosen.
-    if (!FPrivateDownloads)
-      FPrivateDownloads = std::make_unique<QTemporaryDir>();
-    if (!FPrivateDownloads->isValid()) {
-      download->cancel();
-      return;
-    }
-    file.setFile(FPrivateDownloads->filePath(QString::number(download->id())));
-    record.answered = false;
-    record.viaPrivateFile = true;
-  }
-  // Directory and bare name are both set, so the runtime never joins a name of its own to them.
-  download->setDownloadDirectory(file.absolutePath());
-  download->setDownloadFileName(file.fileName());
-  download->accept();
-  const quint32 id = download->id();
-  FDownloads.insert(id, record);
-  if (!showDialog)
-    return;
-  const IFileDialogCallback callback(
-      [this, control = QPointer<TBrowserControl>(this), id](const QString &filePath) {
-        if (control)
-          AnswerSaveDialog(id, filePath);
-      });
-  // Asked after the runtime's event has returned.
-  QMetaObject::invokeMethod(
-      this,
-      [this, downloadPath, callback] { emit OnFileDialog(FBrowser.get(), downloadPath, callback); },
-      Qt::QueuedConnection);
-}
-
-void TBrowserControl::AnswerSaveDialog(quint32 id, const QString &filePath) {
-  const auto download = FDownloads.find(id);
-  if (download == FDownloads.end())
-    return;
-  download->answered = true;
-  if (filePath.isEmpty()) {
-    const QPointer<QWebEngineDownloadRequest> request = download->request;
-    const QString proposedName = QFileInfo(download->target).fileName();
-    FDownloads.erase(download);
-    if (!request)
-      return;
-    request->disconnect(this);
-    request->cancel();
-    // Cancelling removes an unfinished file; a finished one is removed here.
-    QFile::remove(QDir(request->downloadDirectory()).filePath(request->downloadFileName()));
-    IDownloadItem item(request, proposedName);
-    emit OnDownloadUpdated(FBrowser.get(), &item);
-    return;
-  }
-  download->target = filePath;
-  ReportDownload(id);
-}
-
-void TBrowserControl::ReportDownload(quint32 id) {
-  const auto download = FDownloads.find(id);
-  if (download == FDownloads.end() || !download->request || !download->answered)
-    return;
-  QWebEngineDownloadRequest *request = download->request;
-  if (download->viaPrivateFile &&
-      request->state() == QWebEngineDownloadRequest::DownloadCompleted) {
-    download->viaPrivateFile = false;
-    // The save dialog asked before it let an existing file be chosen.
-    QFile::remove(download->target);
-    download->notMoved = !QFile::rename(
-        QDir(request->downloadDirectory()).filePath(request->downloadFileName()), download->target);
-  }
-  // Progress counts from the moment the download's target is decided.
-  IDownloadItem item(request, QFileInfo(download->target).fileName(), download->notMoved);
-  emit OnDownloadUpdated(FBrowser.get(), &item);
-}
-
-void TBrowserControl::CancelDownloads() {
-  // A restart of a download asks the page that started it, which must not be gone by then; and
-  // no handler may run on the half-destroyed window that owns this control.
-  // Only the latest request of each download is kept; the replaced ones are disconnected already.
-  for (const TDownload &download : std::as_const(FDownloads)) {
-    if (!download.request)
-      continue;
-    download.request->disconnect(this);
-    if (download.request->state() == QWebEngineDownloadRequest::DownloadInProgress)
-      download.request->cancel();
-  }
+  FDownloads = std::make_unique<TPageDownloads>(FPage, FBrowser.get());
+  connect(FDownloads.get(), &TPageDownloads::OnBeforeDownload, this,
+          &TBrowserControl::OnBeforeDownload);
+  connect(FDownloads.get(), &TPageDownloads::OnFileDialog, this, &TBrowserControl::OnFileDialog);
+  connect(FDownloads.get(), &TPageDownloads::OnDownloadUpdated, this,
+          &TBrowserControl::OnDownloadUpdated);
 }
 
 void TBrowserControl::BindPromptEvents() {

@@ -8,7 +8,6 @@
 #include "platform/renderbridge/processmessage.h"
 
 #include <QHash>
-#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -25,12 +24,11 @@ class IFrame;
 class IRequest;
 class QAuthenticator;
 class QStackedLayout;
-class QTemporaryDir;
 class QWebEngineCertificateError;
-class QWebEngineDownloadRequest;
 class QWebEngineLoadingInfo;
 class QWebEnginePage;
 class QWebEngineView;
+class TPageDownloads;
 class TWebPage;
 
 // A widget that shows one browser of the runtime. The browser is created when the control is
@@ -47,6 +45,8 @@ public:
   // Null until the control has created its browser.
   IBrowser *Browser() const { return FBrowser.get(); }
   int BrowserId() const;
+  // Whether browser is the one this control shows.
+  bool ShowsBrowser(IBrowser *browser) const;
 
   // Creates the browser if need be, then loads url into its main frame.
   void Load(const QString &url);
@@ -133,15 +133,6 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
-  // A download of the page, across the runtime's restarts of it.
-  struct TDownload {
-    QPointer<QWebEngineDownloadRequest> request; // the latest: a restart replaces it
-    QString target;                              // where the file goes
-    bool answered = true;                        // false while the person has not chosen the target
-    bool viaPrivateFile = false; // it moves to target once both it and the answer are there
-    bool notMoved = false;
-  };
-
   void CreateBrowser();
   void BindPageEvents();
   void LoadingChanged(const QWebEngineLoadingInfo &loading);
@@ -150,13 +141,6 @@ private:
   void BindRenderProcessEvents();
   void BindDownloadEvents();
   void BindPromptEvents();
-
-  void DownloadRequested(QWebEngineDownloadRequest *download);
-  void ContinueDownload(QWebEngineDownloadRequest *download, const QString &downloadPath,
-                        bool showDialog);
-  void AnswerSaveDialog(quint32 id, const QString &filePath);
-  void ReportDownload(quint32 id);
-  void CancelDownloads();
 
   void AuthenticationRequired(const QUrl &originUrl, QAuthenticator *authenticator, bool isProxy,
                               const QString &host, int port);
@@ -170,9 +154,8 @@ private:
   QWebEngineView *FProgramPageView = nullptr;
   QWebEnginePage *FProgramPage = nullptr;
   TTerminationWatch FTerminationWatch;
-  QHash<quint32, TDownload> FDownloads;
-  // Where downloads wait for the person's choice; removed with the control.
-  std::unique_ptr<QTemporaryDir> FPrivateDownloads;
+  // Its downloads go before the page that started them.
+  std::unique_ptr<TPageDownloads> FDownloads;
   // Credentials given after their question, by server and realm, until the retry takes them.
   QHash<QString, std::pair<QString, QString>> FLaterCredentials;
   bool FLoading = false;

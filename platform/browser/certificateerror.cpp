@@ -1,22 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "platform/browser/certificateerror.h"
 
+#include "platform/browser/neterror.h"
+
 #include <QSslCertificate>
 #include <QWebEngineCertificateError>
 
-namespace {
-
-// The engine's certificate errors run from -200 down to, not including, -219; a server key that
-// is not the one pinned for its site is -150.
-constexpr int FirstCertificateError = -200;
-constexpr int PastLastCertificateError = -219;
-constexpr int PinnedKeyNotInChain = -150;
-
-} // namespace
-
 bool IsCertificateError(int errorCode) {
-  return (errorCode <= FirstCertificateError && errorCode > PastLastCertificateError) ||
-         errorCode == PinnedKeyNotInChain;
+  return (errorCode <= NetError::CertCommonNameInvalid &&
+          errorCode > NetError::CertificateErrorsEnd) ||
+         errorCode == NetError::PinnedKeyNotInChain;
 }
 
 TCertificateError DescribeCertificateError(const QWebEngineCertificateError &error) {

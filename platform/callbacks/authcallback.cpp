@@ -3,44 +3,30 @@
 
 #include <QAuthenticator>
 
-class IAuthCallback::TQuestion {
-public:
+IAuthCallback::IAuthCallback(QAuthenticator *authenticator, TLater later)
+    : FAuthenticator(std::make_shared<QAuthenticator *>(authenticator)),
+      FAnswer(
+          [event = FAuthenticator,
+           later = std::move(later)](const std::optional<TCredentials> &credentials) {
+            if (!credentials)
+              return;
+            if (QAuthenticator *authenticator = *event) {
+              authenticator->setUser(credentials->UserName);
+              authenticator->setPassword(credentials->Password);
+            } else {
+              later(credentials->UserName, credentials->Password);
+            }
+          },
+          std::nullopt) {
   // The runtime cancels only for a null authenticator; one it handed out untouched (it carries
   // the realm) would send an empty user name and password.
-  TQuestion(QAuthenticator *authenticator, TLater later)
-      : FAuthenticator(authenticator), FLater(std::move(later)) {
-    *FAuthenticator = QAuthenticator();
-  }
-
-  void Answer(const QString &username, const QString &password) {
-    if (FAnswered)
-      return;
-    FAnswered = true;
-    if (FAuthenticator) {
-      FAuthenticator->setUser(username);
-      FAuthenticator->setPassword(password);
-    } else {
-      FLater(username, password);
-    }
-  }
-
-  void Cancel() { FAnswered = true; }
-
-  void EndEvent() { FAuthenticator = nullptr; }
-
-private:
-  QAuthenticator *FAuthenticator;
-  TLater FLater;
-  bool FAnswered = false;
-};
-
-IAuthCallback::IAuthCallback(QAuthenticator *authenticator, TLater later)
-    : FQuestion(std::make_shared<TQuestion>(authenticator, std::move(later))) {}
-
-void IAuthCallback::Cont(const QString &username, const QString &password) const {
-  FQuestion->Answer(username, password);
+  *authenticator = QAuthenticator();
 }
 
-void IAuthCallback::Cancel() const { FQuestion->Cancel(); }
+void IAuthCallback::Cont(const QString &username, const QString &password) const {
+  FAnswer.Give(TCredentials{username, password});
+}
 
-void IAuthCallback::EndEvent() const { FQuestion->EndEvent(); }
+void IAuthCallback::Cancel() const { FAnswer.Give(std::nullopt); }
+
+void IAuthCallback::EndEvent() const { *FAuthenticator = nullptr; }

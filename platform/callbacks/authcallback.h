@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/callbacks/oneanswer.h"
+
 #include <QString>
 
-#include <functional>
-#include <memory>
+#include <optional>
 
 class QAuthenticator;
 
@@ -25,6 +26,13 @@ public:
   void EndEvent() const;
 
 private:
-  class TQuestion;
-  std::shared_ptr<TQuestion> FQuestion;
+  struct TCredentials {
+    QString UserName;
+    QString Password;
+  };
+
+  // The runtime's authenticator while its event lasts; null after it.
+  std::shared_ptr<QAuthenticator *> FAuthenticator;
+  // None: the sign-in is cancelled.
+  TOneAnswer<std::optional<TCredentials>> FAnswer;
 };

@@ -4,52 +4,39 @@
 #include <QSslCertificate>
 #include <QWebEngineClientCertificateSelection>
 
-class IClientCertificateCallback::TQuestion {
-public:
-  explicit TQuestion(const QWebEngineClientCertificateSelection &selection)
-      : FSelection(selection), FOffered(selection.certificates()) {}
-  TQuestion(const TQuestion &) = delete;
-  TQuestion &operator=(const TQuestion &) = delete;
+namespace {
 
-  QList<TClientCertificate> Certificates() const {
-    QList<TClientCertificate> certificates;
-    for (const QSslCertificate &offered : FOffered)
-      certificates.append(
-          {offered.subjectDisplayName(), offered.issuerDisplayName(), offered.expiryDate(),
-           QString::fromLatin1(offered.digest(QCryptographicHash::Sha256).toHex())});
-    return certificates;
-  }
-
-  void Select(int index) {
-    if (FAnswered || index < 0 || index >= FOffered.size())
-      return;
-    FAnswered = true;
-    FSelection.select(FOffered.at(index));
-  }
-
-  void SelectNone() {
-    if (FAnswered)
-      return;
-    FAnswered = true;
-    FSelection.selectNone();
-  }
-
-private:
-  // The runtime's request waits while this is held, and goes on without a certificate when the
-  // last copy goes unanswered.
-  QWebEngineClientCertificateSelection FSelection;
-  QList<QSslCertificate> FOffered;
-  bool FAnswered = false;
-};
-
-IClientCertificateCallback::IClientCertificateCallback(
-    const QWebEngineClientCertificateSelection &selection)
-    : FQuestion(std::make_shared<TQuestion>(selection)) {}
-
-QList<TClientCertificate> IClientCertificateCallback::Certificates() const {
-  return FQuestion->Certificates();
+QList<TClientCertificate> Describe(const QList<QSslCertificate> &offered) {
+  QList<TClientCertificate> certificates;
+  for (const QSslCertificate &certificate : offered)
+    certificates.append(
+        {certificate.subjectDisplayName(), certificate.issuerDisplayName(),
+         certificate.expiryDate(),
+         QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex())});
+  return certificates;
 }
 
-void IClientCertificateCallback::Select(int index) const { FQuestion->Select(index); }
+} // namespace
 
-void IClientCertificateCallback::SelectNone() const { FQuestion->SelectNone(); }
+// The runtime's request waits while the selection is held, and goes on without a certificate
+// when it is answered with none.
+IClientCertificateCallback::IClientCertificateCallback(
+    const QWebEngineClientCertificateSelection &selection)
+    : FCertificates(Describe(selection.certificates())),
+      FAnswer(
+          [request = selection, offered = selection.certificates()](int index) mutable {
+            if (index < 0)
+              request.selectNone();
+            else
+              request.select(offered.at(index));
+          },
+          -1) {}
+
+QList<TClientCertificate> IClientCertificateCallback::Certificates() const { return FCertificates; }
+
+void IClientCertificateCallback::Select(int index) const {
+  if (index >= 0 && index < FCertificates.size())
+    FAnswer.Give(index);
+}
+
+void IClientCertificateCallback::SelectNone() const { FAnswer.Give(-1); }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/callbacks/oneanswer.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
-
-#include <memory>
 
 class QWebEngineClientCertificateSelection;
 
@@ -31,6 +31,7 @@ public:
   void SelectNone() const;
 
 private:
-  class TQuestion;
-  std::shared_ptr<TQuestion> FQuestion;
+  QList<TClientCertificate> FCertificates;
+  // The index of the certificate to send; -1 for none.
+  TOneAnswer<int> FAnswer;
 };

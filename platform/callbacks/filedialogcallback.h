@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
+#include "platform/callbacks/oneanswer.h"
 
-#include <functional>
-#include <memory>
+#include <QString>
 
 // The answer to a file dialog the browser asks for; it may come at any time after the event.
 // Copies share the one question; it is answered once, and cancelled when the last copy goes
@@ -20,6 +19,5 @@ public:
   void Cancel() const;
 
 private:
-  class TQuestion;
-  std::shared_ptr<TQuestion> FQuestion;
+  TOneAnswer<QString> FAnswer;
 };

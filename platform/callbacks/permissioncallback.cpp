@@ -21,33 +21,16 @@ static_assert(SameValue(TPermission::ScreenAndAudioCapture,
 
 } // namespace
 
-class IPermissionCallback::TRequest {
-public:
-  TRequest(QWebEnginePage *page, const QUrl &origin, TPermission permission)
-      : FPage(page), FOrigin(origin), FFeature(static_cast<QWebEnginePage::Feature>(permission)) {}
-  TRequest(const TRequest &) = delete;
-  TRequest &operator=(const TRequest &) = delete;
-  ~TRequest() { Answer(false); }
-
-  void Answer(bool allow) {
-    if (FAnswered)
-      return;
-    FAnswered = true;
-    if (FPage)
-      FPage->setFeaturePermission(FOrigin, FFeature,
-                                  allow ? QWebEnginePage::PermissionGrantedByUser
-                                        : QWebEnginePage::PermissionDeniedByUser);
-  }
-
-private:
-  QPointer<QWebEnginePage> FPage;
-  QUrl FOrigin;
-  QWebEnginePage::Feature FFeature;
-  bool FAnswered = false;
-};
-
 IPermissionCallback::IPermissionCallback(QWebEnginePage *page, const QUrl &origin,
                                          TPermission permission)
-    : FRequest(std::make_shared<TRequest>(page, origin, permission)) {}
+    : FAnswer(
+          [page = QPointer<QWebEnginePage>(page), origin,
+           feature = static_cast<QWebEnginePage::Feature>(permission)](bool allow) {
+            if (page)
+              page->setFeaturePermission(origin, feature,
+                                         allow ? QWebEnginePage::PermissionGrantedByUser
+                                               : QWebEnginePage::PermissionDeniedByUser);
+          },
+          false) {}
 
-void IPermissionCallback::Cont(bool allow) const { FRequest->Answer(allow); }
+void IPermissionCallback::Cont(bool allow) const { FAnswer.Give(allow); }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QUrl>
+#include "platform/callbacks/oneanswer.h"
 
-#include <memory>
+#include <QUrl>
 
 class QWebEnginePage;
 
@@ -29,6 +29,5 @@ public:
   void Cont(bool allow) const;
 
 private:
-  class TRequest;
-  std::shared_ptr<TRequest> FRequest;
+  TOneAnswer<bool> FAnswer;
 };

@@ -8,29 +8,11 @@
 #include <future>
 #include <utility>
 
-class ITokenPinCallback::TAnswer {
-public:
-  ~TAnswer() { Give(std::nullopt); }
+ITokenPinCallback::ITokenPinCallback(TAnswer answer) : FAnswer(std::move(answer), std::nullopt) {}
 
-  void Give(std::optional<QByteArray> pin) {
-    if (std::exchange(FGiven, true))
-      return;
-    FPromise.set_value(std::move(pin));
-  }
+void ITokenPinCallback::Cont(const QString &pin) const { FAnswer.Give(pin.toUtf8()); }
 
-  std::future<std::optional<QByteArray>> Future() { return FPromise.get_future(); }
-
-private:
-  std::promise<std::optional<QByteArray>> FPromise;
-  bool FGiven = false;
-};
-
-ITokenPinCallback::ITokenPinCallback(std::shared_ptr<TAnswer> answer)
-    : FAnswer(std::move(answer)) {}
-
-void ITokenPinCallback::Cont(const QString &pin) const { FAnswer->Give(pin.toUtf8()); }
-
-void ITokenPinCallback::Cancel() const { FAnswer->Give(std::nullopt); }
+void ITokenPinCallback::Cancel() const { FAnswer.Give(std::nullopt); }
 
 namespace {
 
@@ -56,13 +38,16 @@ std::optional<QByteArray> Ask(const TTokenPinRequest &request) {
   TTokenPinPrompt *prompt = Prompt();
   if (!prompt || QThread::currentThread() == prompt->thread())
     return std::nullopt;
-  auto answer = std::make_shared<ITokenPinCallback::TAnswer>();
-  auto future = answer->Future();
+  auto promise = std::make_shared<std::promise<std::optional<QByteArray>>>();
+  auto future = promise->get_future();
   // Unanswered, the request goes with the last copy of its callback: when no one listens, when the
-  // window goes, or with the prompt when the application ends before the request was raised.
-  QMetaObject::invokeMethod(prompt, [prompt, request, answer = std::move(answer)]() mutable {
-    emit prompt->OnTokenPin(request, ITokenPinCallback(std::move(answer)));
-  });
+  // window goes, or with the prompt when the application ends before the request was raised. This
+  // thread keeps no copy.
+  QMetaObject::invokeMethod(
+      prompt, [prompt, request,
+               callback = ITokenPinCallback([promise](const std::optional<QByteArray> &pin) {
+                 promise->set_value(pin);
+               })] { emit prompt->OnTokenPin(request, callback); });
   return future.get();
 }
 

@@ -1,25 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/callbacks/oneanswer.h"
 #include "platform/certificates/tokenpinrequest.h"
 
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
 // The answer to one PIN request. Copies share the one request; when the last copy goes without an
 // answer, the request is cancelled.
 class ITokenPinCallback {
 public:
-  class TAnswer;
-  explicit ITokenPinCallback(std::shared_ptr<TAnswer> answer);
+  // Receives the PIN, or none when the request was cancelled.
+  using TAnswer = std::function<void(const std::optional<QByteArray> &pin)>;
+
+  explicit ITokenPinCallback(TAnswer answer);
 
   void Cont(const QString &pin) const;
   void Cancel() const;
 
 private:
-  std::shared_ptr<TAnswer> FAnswer;
+  TOneAnswer<std::optional<QByteArray>> FAnswer;
 };
 
 // Raises a token's PIN requests in the application's thread. The certificate library asks on its

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/runtime/negotiatehosts.h"
 
-#include "platform/browser/hostname.h"
+#include "platform/hostnames/hostname.h"
 
 QByteArray NegotiateHostsSwitch(const QStringList &entries) {
   QStringList patterns;
   for (const QString &entry : entries) {
-    const bool withSubdomains = entry.startsWith(u'.');
-    const QString host = HostName::Comparable(withSubdomains ? entry.mid(1) : entry);
+    const auto [host, withSubdomains] = HostName::ListEntry(entry);
     if (host.isEmpty())
       continue;
     // The runtime matches an address's whole host against each pattern, "*" standing for any

@@ -4,9 +4,8 @@
 #include "platform/certificates/certificatedatabase.h"
 #include "platform/devtools/remotedebugging.h"
 #include "platform/runtime/chromiumflags.h"
+#include "platform/runtime/localreadguard.h"
 #include "platform/runtime/negotiatehosts.h"
-#include "platform/scheme/generatedpages.h"
-#include "platform/scheme/localreadguard.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>
@@ -115,7 +114,11 @@ void RegisterSchemes(const std::vector<TCustomScheme> &customSchemes) {
       scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
     QWebEngineUrlScheme::registerScheme(scheme);
   }
-  QWebEngineUrlScheme::registerScheme(GeneratedPages::Scheme());
+  // Local: pages of other schemes cannot reach the program's own.
+  QWebEngineUrlScheme generatedPages(Runtime::GeneratedPagesScheme());
+  generatedPages.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+  generatedPages.setFlags(QWebEngineUrlScheme::LocalScheme);
+  QWebEngineUrlScheme::registerScheme(generatedPages);
 }
 
 } // namespace
@@ -151,5 +154,7 @@ QWebEngineProfile *Profile() {
   }();
   return profile;
 }
+
+QByteArray GeneratedPagesScheme() { return QByteArrayLiteral("quillmere-page"); }
 
 } // namespace Runtime

@@ -40,4 +40,8 @@ bool Start(int &argc, char **&argv, const TRuntimeSettings &settings);
 // The one profile of the browser process: off the record, nothing of it reaches the disk.
 QWebEngineProfile *Profile();
 
+// The scheme of the pages that the program makes in memory, which the runtime registers with the
+// others.
+QByteArray GeneratedPagesScheme();
+
 } // namespace Runtime

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QByteArray SchemeName = QByteArrayLiteral("quillmere-page");
+const QByteArray SchemeName = Runtime::GeneratedPagesScheme();
 // Recent pages stay available for reload and history; older ones are dropped to bound memory.
 constexpr int KeptPages = 8;
 
@@ -50,13 +50,6 @@ private:
 } // namespace
 
 namespace GeneratedPages {
-
-QWebEngineUrlScheme Scheme() {
-  QWebEngineUrlScheme scheme(SchemeName);
-  scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-  scheme.setFlags(QWebEngineUrlScheme::LocalScheme);
-  return scheme;
-}
 
 QUrl Add(const QString &html) {
   static TGeneratedPageHandler *handler = [] {

@@ -2,7 +2,7 @@
 #include "tests/allowedhosts/handoverfixture.h"
 
 #include "platform/browser/browsercontrol.h"
-#include "window/action.h"
+#include "window/controls/action.h"
 
 #include <QDesktopServices>
 #include <QFile>

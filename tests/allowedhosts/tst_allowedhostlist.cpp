@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/allowedhosts.h"
+#include "window/allowedhosts/allowedhosts.h"
 
 #include <QTest>
 

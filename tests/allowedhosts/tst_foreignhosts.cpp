@@ -2,9 +2,9 @@
 #include "platform/browser/browsercontrol.h"
 #include "tests/allowedhosts/handoverfixture.h"
 #include "tests/support/e2emain.h"
-#include "window/action.h"
-#include "window/actionlist.h"
-#include "window/statusbar.h"
+#include "window/controls/action.h"
+#include "window/controls/actionlist.h"
+#include "window/controls/statusbar.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

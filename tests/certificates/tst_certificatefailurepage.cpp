@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/certificatefailurepage.h"
+#include "window/loadfailures/certificatefailurepage.h"
 
 #include <QLocale>
 #include <QTest>

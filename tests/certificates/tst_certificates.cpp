@@ -8,9 +8,9 @@
 #include "tests/support/httpserver.h"
 #include "tests/support/shownpage.h"
 #include "tests/support/windowfixture.h"
-#include "window/action.h"
-#include "window/clientcertificatedialog.h"
-#include "window/statusbar.h"
+#include "window/certificates/clientcertificatedialog.h"
+#include "window/controls/action.h"
+#include "window/controls/statusbar.h"
 
 #include <QJsonObject>
 #include <QLabel>

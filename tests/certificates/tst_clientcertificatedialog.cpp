@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/clientcertificatedialog.h"
+#include "window/certificates/clientcertificatedialog.h"
 
 #include <QLabel>
 #include <QLocale>

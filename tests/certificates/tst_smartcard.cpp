@@ -8,9 +8,9 @@
 #include "tests/support/dialogdriver.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/windowfixture.h"
-#include "window/clientcertificatedialog.h"
+#include "window/certificates/clientcertificatedialog.h"
+#include "window/certificates/tokenpindialog.h"
 #include "window/mainform.h"
-#include "window/tokenpindialog.h"
 
 #include <QApplication>
 #include <QJsonObject>

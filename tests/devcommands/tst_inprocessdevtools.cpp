@@ -12,8 +12,8 @@
 #include "tests/support/httpserver.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/x11windows.h"
-#include "window/action.h"
-#include "window/statusbar.h"
+#include "window/controls/action.h"
+#include "window/controls/statusbar.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -150,10 +150,6 @@ private slots:
       }
       int status = -1;
       const auto ended = [&] { return waitpid(FStartup.firstProgram, &status, WNOHANG) != 0; };
-      // Under load the X server's close request is at times never seen by the program (its event
-      // reader waits on a socket that holds it); the end of the session closes it the same way.
-      if (!QTest::qWaitFor(ended, 10000))
-        ::kill(FStartup.firstProgram, SIGTERM);
       QVERIFY(QTest::qWaitFor(ended, 30000));
       QVERIFY(WIFEXITED(status));
       QCOMPARE(WEXITSTATUS(status), 0);

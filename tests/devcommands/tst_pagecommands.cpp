@@ -7,7 +7,7 @@
 #include "tests/support/httpserver.h"
 #include "tests/support/loadwatch.h"
 #include "tests/support/windowfixture.h"
-#include "window/action.h"
+#include "window/controls/action.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/textview.h"
+#include "window/programpages/textview.h"
 
 #include <QTest>
 

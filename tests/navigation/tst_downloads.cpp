@@ -7,7 +7,7 @@
 #include "tests/support/enginepulse.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/windowfixture.h"
-#include "window/statusbar.h"
+#include "window/controls/statusbar.h"
 
 #include <QDir>
 #include <QDirIterator>

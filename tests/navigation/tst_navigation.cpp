@@ -5,10 +5,10 @@
 #include "tests/support/httpserver.h"
 #include "tests/support/programrun.h"
 #include "tests/support/windowfixture.h"
-#include "window/action.h"
-#include "window/actionlist.h"
-#include "window/speedbutton.h"
-#include "window/statusbar.h"
+#include "window/controls/action.h"
+#include "window/controls/actionlist.h"
+#include "window/controls/speedbutton.h"
+#include "window/controls/statusbar.h"
 
 #include <QLineEdit>
 #include <QSet>

@@ -7,9 +7,9 @@
 #include "tests/support/programrun.h"
 #include "tests/support/shownpage.h"
 #include "tests/support/windowfixture.h"
-#include "window/action.h"
-#include "window/speedbutton.h"
-#include "window/statusbar.h"
+#include "window/controls/action.h"
+#include "window/controls/speedbutton.h"
+#include "window/controls/statusbar.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

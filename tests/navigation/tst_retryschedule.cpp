@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "window/loadfailurepage.h"
-#include "window/retryschedule.h"
+#include "window/loadfailures/loadfailurepage.h"
+#include "window/loadfailures/retryschedule.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/browser/urlparts.h"
-#include "window/downloadname.h"
+#include "window/downloads/downloadname.h"
 
 #include <QTest>
 

@@ -5,8 +5,8 @@
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/windowfixture.h"
-#include "window/action.h"
-#include "window/statusbar.h"
+#include "window/controls/action.h"
+#include "window/controls/statusbar.h"
 
 using namespace HoverPage;
 

@@ -3,7 +3,7 @@
 #include "tests/signon/negotiateserver.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/windowfixture.h"
-#include "window/signindialog.h"
+#include "window/pagequestions/signindialog.h"
 
 #include <QPointer>
 #include <QWebEnginePage>

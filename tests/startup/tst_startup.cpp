@@ -57,8 +57,15 @@ class TestStartup : public QObject {
   Q_OBJECT
 
 private slots:
+  // The checks up to the close below only look at one run, which they share: the program is
+  // started once for them.
   void initTestCase() {
     QVERIFY(QFileInfo(qEnvironmentVariable("QUILLMERE_BINARY")).isExecutable());
+    ProgramRun::ServeLoginPage(FSharedServer);
+    FSharedRun.Start(ProgramRun::Environment(FSharedServer.Port()));
+    QTRY_VERIFY2_WITH_TIMEOUT(FSharedServer.RequestCount("/loaded") == 1,
+                              FSharedRun.Diagnostics().constData(), 30000);
+    QTRY_VERIFY(FSharedRun.MainWindow() != 0);
   }
 
   void init() {
@@ -68,12 +75,7 @@ private slots:
   void cleanup() { FServer.reset(); }
 
   void subProcessesAreThisExecutableAndOpenNoWindow() {
-    ProgramRun run;
-    run.Start(ProgramRun::Environment(FServer->Port()));
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
-    QTRY_VERIFY(run.MainWindow() != 0);
-
-    const QList<qint64> subProcesses = run.Descendants();
+    const QList<qint64> subProcesses = FSharedRun.Descendants();
     QVERIFY(!subProcesses.isEmpty());
     const QString program = QFileInfo(qEnvironmentVariable("QUILLMERE_BINARY")).canonicalFilePath();
     for (qint64 pid : subProcesses) {
@@ -82,16 +84,12 @@ private slots:
     }
     for (const X11Windows::TopLevel &window : X11Windows::List())
       QVERIFY2(!subProcesses.contains(window.pid), qPrintable(window.title));
-    QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
   }
 
   // Pages are drawn in software: an OpenGL driver would only cost memory (Mesa and LLVM).
   void noProcessLoadsAnOpenGLDriver() {
-    ProgramRun run;
-    run.Start(ProgramRun::Environment(FServer->Port()));
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
-    QList<qint64> processes = run.Descendants();
-    processes << run.Pid();
+    QList<qint64> processes = FSharedRun.Descendants();
+    processes << FSharedRun.Pid();
     for (qint64 pid : std::as_const(processes)) {
       QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
       if (!maps.open(QIODevice::ReadOnly))
@@ -100,6 +98,64 @@ private slots:
       QVERIFY2(!mapped.contains("/dri/") && !mapped.contains("libLLVM"),
                CommandLineOf(pid).constData());
     }
+  }
+
+  void devToolsAnswersOnLoopbackOnly() {
+    const QByteArray version = HttpGet(9000, "/json/version");
+    QVERIFY2(version.startsWith("HTTP/1.1 200"), version.constData());
+    QVERIFY(version.contains("\"Protocol-Version\""));
+    const QStringList listening = ListeningAddresses(9000);
+    QCOMPARE(listening, QStringList{QStringLiteral("0100007F")}); // 127.0.0.1
+  }
+
+  // The runtime's own server listens on a private port that nobody is to use: what the program
+  // says names the port, and the browser's socket it names answers there.
+  void devToolsIsAnnouncedAtThePortOnly() {
+    const QRegularExpression announcement(
+        QStringLiteral(
+            "^DevTools listening on (ws://127\\.0\\.0\\.1:9000/devtools/browser/[0-9a-f-]+)$"),
+        QRegularExpression::MultilineOption);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        announcement.match(QString::fromUtf8(FSharedRun.StandardError())).hasMatch(), 30000);
+    QWebSocket browser;
+    browser.setProxy(QNetworkProxy::NoProxy);
+    QSignalSpy answers(&browser, &QWebSocket::textMessageReceived);
+    browser.open(
+        QUrl(announcement.match(QString::fromUtf8(FSharedRun.StandardError())).captured(1)));
+    QTRY_COMPARE(browser.state(), QAbstractSocket::ConnectedState);
+    browser.sendTextMessage(QStringLiteral(R"({"id":1,"method":"Browser.getVersion"})"));
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
+    QVERIFY(answers.first().first().toString().contains(QStringLiteral("\"protocolVersion\"")));
+    browser.close();
+  }
+
+  // The shared run ends here.
+  void closingAfterTheLoadEndsTheProcessWithZero() {
+    QVERIFY2(FSharedRun.CloseAndWait() == 0, FSharedRun.Diagnostics().constData());
+  }
+
+  // Everything the shared run printed: no line of the runtime's about its server names any
+  // address but the port.
+  void theRunNamedNoOtherDevToolsAddress() {
+    const QStringList lines =
+        QString::fromUtf8(FSharedRun.StandardError()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.filter(QStringLiteral("DevTools listening on")).size(), 1);
+    const QRegularExpression address(QStringLiteral("127\\.0\\.0\\.1:(\\d+)"));
+    for (const QString &line : lines) {
+      if (line.contains(QStringLiteral("DevTools")) || line.contains(QStringLiteral("debugging")))
+        QVERIFY2(!line.contains(address) ||
+                     address.match(line).captured(1) == QStringLiteral("9000"),
+                 qPrintable(line));
+    }
+  }
+
+  void closingWhileThePageLoadsEndsTheProcessWithZero() {
+    ProgramRun::ServeLoginPage(*FServer, true);
+    ProgramRun run;
+    run.Start(ProgramRun::Environment(FServer->Port()));
+    QTRY_VERIFY2_WITH_TIMEOUT(FServer->RequestCount("/login.aspx") == 1,
+                              run.Diagnostics().constData(), 30000);
+    QTRY_VERIFY(run.MainWindow() != 0);
     QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
   }
 
@@ -107,9 +163,11 @@ private slots:
     QTemporaryDir traceDir;
     const QString trace = traceDir.filePath(QStringLiteral("trace"));
     ProgramRun run;
-    run.Start(ProgramRun::Environment(FServer->Port()), QStringLiteral("strace"),
-              {"-f", "-q", "-e", "trace=execve", "-e", "signal=none", "-o", trace});
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 60000);
+    run.Start(
+        ProgramRun::Environment(FServer->Port()), QStringLiteral("strace"),
+        {"-f", "--seccomp-bpf", "-q", "-e", "trace=execve", "-e", "signal=none", "-o", trace});
+    QTRY_VERIFY2_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, run.Diagnostics().constData(),
+                              60000);
     QVERIFY2(run.CloseAndWait(60000) == 0, run.Diagnostics().constData());
 
     QFile file(trace);
@@ -131,57 +189,6 @@ private slots:
     }
   }
 
-  void devToolsAnswersOnLoopbackOnly() {
-    ProgramRun run;
-    run.Start(ProgramRun::Environment(FServer->Port()));
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
-    const QByteArray version = HttpGet(9000, "/json/version");
-    QVERIFY2(version.startsWith("HTTP/1.1 200"), version.constData());
-    QVERIFY(version.contains("\"Protocol-Version\""));
-    const QStringList listening = ListeningAddresses(9000);
-    QCOMPARE(listening, QStringList{QStringLiteral("0100007F")}); // 127.0.0.1
-    QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
-  }
-
-  // The runtime's own server listens on a private port that nobody is to use: what the program
-  // says names the port, and the browser's socket it names answers there.
-  void devToolsIsAnnouncedAtThePortOnly() {
-    ProgramRun run;
-    run.Start(ProgramRun::Environment(FServer->Port()));
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
-    QByteArray errors;
-    const QRegularExpression announcement(
-        QStringLiteral(
-            "^DevTools listening on (ws://127\\.0\\.0\\.1:9000/devtools/browser/[0-9a-f-]+)$"),
-        QRegularExpression::MultilineOption);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        announcement.match(QString::fromUtf8(errors += run.Process().readAllStandardError()))
-            .hasMatch(),
-        30000);
-    QWebSocket browser;
-    browser.setProxy(QNetworkProxy::NoProxy);
-    QSignalSpy answers(&browser, &QWebSocket::textMessageReceived);
-    browser.open(QUrl(announcement.match(QString::fromUtf8(errors)).captured(1)));
-    QTRY_COMPARE(browser.state(), QAbstractSocket::ConnectedState);
-    browser.sendTextMessage(QStringLiteral(R"({"id":1,"method":"Browser.getVersion"})"));
-    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
-    QVERIFY(answers.first().first().toString().contains(QStringLiteral("\"protocolVersion\"")));
-    browser.close();
-    QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
-
-    errors += run.Process().readAllStandardError();
-    const QStringList lines = QString::fromUtf8(errors).split(QLatin1Char('\n'));
-    QCOMPARE(lines.filter(QStringLiteral("DevTools listening on")).size(), 1);
-    // No line of the runtime's about its server names any other address.
-    const QRegularExpression address(QStringLiteral("127\\.0\\.0\\.1:(\\d+)"));
-    for (const QString &line : lines) {
-      if (line.contains(QStringLiteral("DevTools")) || line.contains(QStringLiteral("debugging")))
-        QVERIFY2(!line.contains(address) ||
-                     address.match(line).captured(1) == QStringLiteral("9000"),
-                 qPrintable(line));
-    }
-  }
-
   void aRunLeavesNoFileBehind() {
     QTemporaryDir root;
     QProcessEnvironment environment = ProgramRun::Environment(FServer->Port());
@@ -197,7 +204,8 @@ private slots:
     }
     ProgramRun run;
     run.Start(environment);
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, run.Diagnostics().constData(),
+                              30000);
     QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
 
     QStringList written;
@@ -209,22 +217,6 @@ private slots:
         written.append(path);
     }
     QVERIFY2(written.isEmpty(), qPrintable(written.join(QLatin1Char('\n'))));
-  }
-
-  void closingEndsTheProcessWithZero_data() {
-    QTest::addColumn<bool>("whileLoading");
-    QTest::newRow("after the load") << false;
-    QTest::newRow("while the page loads") << true;
-  }
-  void closingEndsTheProcessWithZero() {
-    QFETCH(bool, whileLoading);
-    ProgramRun::ServeLoginPage(*FServer, whileLoading);
-    ProgramRun run;
-    run.Start(ProgramRun::Environment(FServer->Port()));
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount(whileLoading ? "/login.aspx" : "/loaded") == 1,
-                             30000);
-    QTRY_VERIFY(run.MainWindow() != 0);
-    QVERIFY2(run.CloseAndWait() == 0, run.Diagnostics().constData());
   }
 
   // The session's end, or a kill that asks: the window closes as it would by its button, and the
@@ -239,7 +231,8 @@ private slots:
     QFETCH(int, signal);
     ProgramRun run;
     run.Start(ProgramRun::Environment(FServer->Port()));
-    QTRY_VERIFY_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, 30000);
+    QTRY_VERIFY2_WITH_TIMEOUT(FServer->RequestCount("/loaded") == 1, run.Diagnostics().constData(),
+                              30000);
     QCOMPARE(::kill(static_cast<pid_t>(run.Pid()), signal), 0);
     QVERIFY2(run.Process().waitForFinished(30000), run.Diagnostics().constData());
     QCOMPARE(run.Process().exitStatus(), QProcess::NormalExit);
@@ -256,7 +249,7 @@ private slots:
     QVERIFY(run.Process().waitForFinished(30000));
     QCOMPARE(run.Process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.Process().exitCode(), 1);
-    const QString errors = QString::fromUtf8(run.Process().readAllStandardError());
+    const QString errors = QString::fromUtf8(run.StandardError());
     QVERIFY2(errors.contains(QRegularExpression(
                  QStringLiteral("Application Error\nException \\w+ in module quillmere at "
                                 "0x[0-9a-f]+\\.\n"))),
@@ -264,6 +257,8 @@ private slots:
   }
 
 private:
+  TestHttpServer FSharedServer;
+  ProgramRun FSharedRun;
   std::unique_ptr<TestHttpServer> FServer;
 };
 

@@ -5,7 +5,6 @@
 #include "tests/support/processtree.h"
 #include "tests/support/x11windows.h"
 
-#include <QDeadlineTimer>
 #include <QTest>
 
 #include <signal.h>
@@ -61,19 +60,25 @@ uint32_t ProgramRun::MainWindow() const {
 QList<qint64> ProgramRun::Descendants() const { return DescendantsOf(Pid()); }
 
 int ProgramRun::CloseAndWait(int timeoutMs) {
-  if (!QTest::qWaitFor([this] { return MainWindow() != 0; }, 10000))
+  FCloseRequest.clear();
+  if (!QTest::qWaitFor([this] { return MainWindow() != 0; }, 10000)) {
+    FCloseRequest = "no window to close";
     return -1;
-  // Qt drops a close request that arrives just as a window is first mapped (a bare Qt Widgets
-  // window does too), so ask again until the program ends, as a user would click again.
-  QDeadlineTimer deadline(timeoutMs);
-  while (FProcess.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-    if (const uint32_t window = MainWindow())
-      X11Windows::RequestClose(window);
-    FProcess.waitForFinished(2000);
   }
+  // One request, as one click on the close button: the first must close the window.
+  const uint32_t window = MainWindow();
+  FCloseRequest = QByteArray("the close request to window 0x") + QByteArray::number(window, 16) +
+                  (X11Windows::RequestClose(window) ? " reached the program"
+                                                    : " was refused by the display server");
+  FProcess.waitForFinished(timeoutMs);
   if (FProcess.state() != QProcess::NotRunning || FProcess.exitStatus() != QProcess::NormalExit)
     return -1;
   return FProcess.exitCode();
+}
+
+const QByteArray &ProgramRun::StandardError() {
+  FStandardError += FProcess.readAllStandardError();
+  return FStandardError;
 }
 
 QByteArray ProgramRun::Diagnostics() {
@@ -81,5 +86,6 @@ QByteArray ProgramRun::Diagnostics() {
                            : FProcess.exitStatus() == QProcess::CrashExit
                                ? "crashed"
                                : "exited with " + QByteArray::number(FProcess.exitCode());
-  return state + "\n" + FProcess.readAllStandardError().right(3000);
+  const QByteArray close = FCloseRequest.isEmpty() ? QByteArray() : FCloseRequest + "; ";
+  return close + state + "\n" + StandardError().right(3000);
 }

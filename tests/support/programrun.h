@@ -29,11 +29,17 @@ public:
   uint32_t MainWindow() const;
   // Every process started below the program, with their pids.
   QList<qint64> Descendants() const;
-  // Closes the window as its close button would and answers the exit code (-1: still running).
+  // Closes the window as one click on its close button would and answers the exit code (-1:
+  // still running).
   int CloseAndWait(int timeoutMs = 30000);
+  // Everything the program wrote on standard error so far.
+  const QByteArray &StandardError();
   // How the run ended and the end of what it wrote on standard error, for failure messages.
   QByteArray Diagnostics();
 
 private:
   QProcess FProcess;
+  // What became of the latest close request, for Diagnostics.
+  QByteArray FCloseRequest;
+  QByteArray FStandardError;
 };

@@ -66,7 +66,7 @@ QList<TopLevel> List() {
   return windows;
 }
 
-void RequestClose(uint32_t id) {
+bool RequestClose(uint32_t id) {
   Connection x;
   xcb_client_message_event_t event{};
   event.response_type = XCB_CLIENT_MESSAGE;
@@ -75,8 +75,13 @@ void RequestClose(uint32_t id) {
   event.type = x.Atom("WM_PROTOCOLS");
   event.data.data32[0] = x.Atom("WM_DELETE_WINDOW");
   event.data.data32[1] = XCB_CURRENT_TIME;
-  xcb_send_event(x.handle, 0, id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
-  xcb_flush(x.handle);
+  // Checked, so that the server has handled the request before this connection goes: a server
+  // that sees the connection hang up first closes it without reading what it still holds.
+  std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
+      xcb_request_check(x.handle, xcb_send_event_checked(x.handle, 0, id, XCB_EVENT_MASK_NO_EVENT,
+                                                         reinterpret_cast<const char *>(&event))),
+      &std::free);
+  return !error && !xcb_connection_has_error(x.handle);
 }
 
 } // namespace X11Windows

@@ -18,7 +18,8 @@ struct TopLevel {
 
 QList<TopLevel> List();
 
-// Asks a window to close the way a window manager's close button does (WM_DELETE_WINDOW).
-void RequestClose(uint32_t id);
+// Asks a window to close the way a window manager's close button does (WM_DELETE_WINDOW); true
+// once the display server has delivered the request to the window's program.
+bool RequestClose(uint32_t id);
 
 } // namespace X11Windows

@@ -3,8 +3,9 @@
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/windowfixture.h"
-#include "window/action.h"
-#include "window/findbar.h"
+#include "window/controls/action.h"
+#include "window/find/findbar.h"
+#include "window/find/findinpage.h"
 
 #include <QFile>
 #include <QLabel>
@@ -96,13 +97,13 @@ private slots:
     QFETCH(QString, shown);
     QVERIFY(FWindow.Load(page.startsWith("local:") ? LocalUrl(FFiles.filePath(page.mid(6)))
                                                    : FServer.Url(page)));
-    QVERIFY(!FWindow->FindBar->isVisible());
+    QVERIFY(!FWindow->FindInPage()->FindBar->isVisible());
     QSignalSpy results(FWindow->crm, &TBrowserControl::OnFindResult);
     OpenFindBar();
-    QVERIFY(FWindow->FindBar->isVisible());
-    QVERIFY(FWindow->FindBar->edFind->hasFocus());
+    QVERIFY(FWindow->FindInPage()->FindBar->isVisible());
+    QVERIFY(FWindow->FindInPage()->FindBar->edFind->hasFocus());
     // Every key searches before any answer can come: the runtime drops the earlier searches.
-    QTest::keyClicks(FWindow->FindBar->edFind, typed);
+    QTest::keyClicks(FWindow->FindInPage()->FindBar->edFind, typed);
     QTRY_COMPARE_WITH_TIMEOUT(Matches(), shown, Timeout);
     // Only the last search's answer arrived: the dropped ones did not show as "no matches".
     QCOMPARE(results.size(), 1);
@@ -111,7 +112,7 @@ private slots:
   void enterAndF3GoToTheNextOrPreviousMatchAndWrapAround() {
     QVERIFY(FWindow.Load(FServer.Url("/fish")));
     OpenFindBar();
-    QTest::keyClicks(FWindow->FindBar->edFind, "fish");
+    QTest::keyClicks(FWindow->FindInPage()->FindBar->edFind, "fish");
     QTRY_COMPARE_WITH_TIMEOUT(Matches(), QStringLiteral("1 of 4"), Timeout);
     struct Step {
       QWidget *target; // null: the find text
@@ -130,9 +131,9 @@ private slots:
         {PageInput(), Qt::Key_F3, Qt::ShiftModifier, "3 of 4"},
     };
     for (const Step &step : steps) {
-      QWidget *target = step.target ? step.target : FWindow->FindBar->edFind;
+      QWidget *target = step.target ? step.target : FWindow->FindInPage()->FindBar->edFind;
       target->setFocus();
-      FWindow->FindBar->lblMatches->setText(QStringLiteral("stale"));
+      FWindow->FindInPage()->FindBar->lblMatches->setText(QStringLiteral("stale"));
       QTest::keyClick(target, step.key, step.modifiers);
       QTRY_COMPARE_WITH_TIMEOUT(Matches(), step.shown, Timeout);
     }
@@ -142,37 +143,37 @@ private slots:
     QVERIFY(FWindow.Load(FServer.Url("/fish")));
     QVERIFY(HighlightedPixels(FWindow->crm->grab().toImage()) == 0);
     OpenFindBar();
-    QTest::keyClicks(FWindow->FindBar->edFind, "fish");
+    QTest::keyClicks(FWindow->FindInPage()->FindBar->edFind, "fish");
     QTRY_COMPARE_WITH_TIMEOUT(Matches(), QStringLiteral("1 of 4"), Timeout);
     QTRY_VERIFY_WITH_TIMEOUT(HighlightedPixels(FWindow->crm->grab().toImage()) > 0, Timeout);
 
-    QTest::keyClick(FWindow->FindBar->edFind, Qt::Key_Escape);
-    QVERIFY(!FWindow->FindBar->isVisible());
+    QTest::keyClick(FWindow->FindInPage()->FindBar->edFind, Qt::Key_Escape);
+    QVERIFY(!FWindow->FindInPage()->FindBar->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(HighlightedPixels(FWindow->crm->grab().toImage()), 0, Timeout);
     // As in browsers, the active match stays selected.
     QCOMPARE(FWindow.Evaluate("window.getSelection().toString()").toString(),
              QStringLiteral("fish"));
     // Opened again, the bar holds the text, ready to be typed over, and no count.
     OpenFindBar();
-    QCOMPARE(FWindow->FindBar->edFind->selectedText(), QStringLiteral("fish"));
+    QCOMPARE(FWindow->FindInPage()->FindBar->edFind->selectedText(), QStringLiteral("fish"));
     QCOMPARE(Matches(), QString());
   }
 
   void anEmptyTextClearsCountAndHighlight() {
     QVERIFY(FWindow.Load(FServer.Url("/fish")));
     OpenFindBar();
-    QTest::keyClicks(FWindow->FindBar->edFind, "fish");
+    QTest::keyClicks(FWindow->FindInPage()->FindBar->edFind, "fish");
     QTRY_VERIFY_WITH_TIMEOUT(HighlightedPixels(FWindow->crm->grab().toImage()) > 0, Timeout);
-    QTest::keyClick(FWindow->FindBar->edFind, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(FWindow->FindBar->edFind, Qt::Key_Backspace);
+    QTest::keyClick(FWindow->FindInPage()->FindBar->edFind, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(FWindow->FindInPage()->FindBar->edFind, Qt::Key_Backspace);
     QTRY_COMPARE_WITH_TIMEOUT(HighlightedPixels(FWindow->crm->grab().toImage()), 0, Timeout);
     QCOMPARE(Matches(), QString());
     // Enter on no text neither searches nor says "no matches".
     QSignalSpy results(FWindow->crm, &TBrowserControl::OnFindResult);
-    QTest::keyClick(FWindow->FindBar->edFind, Qt::Key_Return);
-    QVERIFY(FWindow->FindBar->isVisible());
+    QTest::keyClick(FWindow->FindInPage()->FindBar->edFind, Qt::Key_Return);
+    QVERIFY(FWindow->FindInPage()->FindBar->isVisible());
     // A search afterwards answers first: nothing of the empty text came before it.
-    QTest::keyClicks(FWindow->FindBar->edFind, "whale");
+    QTest::keyClicks(FWindow->FindInPage()->FindBar->edFind, "whale");
     QTRY_COMPARE_WITH_TIMEOUT(Matches(), QStringLiteral("1 of 1"), Timeout);
     QCOMPARE(results.size(), 1);
   }
@@ -181,13 +182,13 @@ private slots:
   void aPageLoadedWhileTheBarIsOpenIsSearchedAnew() {
     QVERIFY(FWindow.Load(FServer.Url("/fish")));
     OpenFindBar();
-    QTest::keyClicks(FWindow->FindBar->edFind, "fish");
+    QTest::keyClicks(FWindow->FindInPage()->FindBar->edFind, "fish");
     QTRY_COMPARE_WITH_TIMEOUT(Matches(), QStringLiteral("1 of 4"), Timeout);
-    QTest::keyClick(FWindow->FindBar->edFind, Qt::Key_Return);
+    QTest::keyClick(FWindow->FindInPage()->FindBar->edFind, Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(Matches(), QStringLiteral("2 of 4"), Timeout);
 
     QVERIFY(FWindow.Load(FServer.Url("/other")));
-    QVERIFY(FWindow->FindBar->isVisible());
+    QVERIFY(FWindow->FindInPage()->FindBar->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(Matches(), QStringLiteral("1 of 2"), Timeout);
     QVERIFY(FWindow.Load(FServer.Url("/nothing")));
     QTRY_COMPARE_WITH_TIMEOUT(Matches(), QStringLiteral("no matches"), Timeout);
@@ -204,9 +205,9 @@ private slots:
     QTRY_VERIFY(pane->hasFocus());
     QTest::keyClick(pane, Qt::Key_F, Qt::ControlModifier);
     QTest::keyClick(pane, Qt::Key_F3);
-    QVERIFY(!FWindow->FindBar->isVisible());
+    QVERIFY(!FWindow->FindInPage()->FindBar->isVisible());
     OpenFindBar();
-    QVERIFY(FWindow->FindBar->isVisible());
+    QVERIFY(FWindow->FindInPage()->FindBar->isVisible());
   }
 
 private:
@@ -216,7 +217,7 @@ private:
     QTest::keyClick(PageInput(), Qt::Key_F, Qt::ControlModifier);
   }
   QWidget *PageInput() const { return FWindow->crm->focusProxy()->focusProxy(); }
-  QString Matches() const { return FWindow->FindBar->lblMatches->text(); }
+  QString Matches() const { return FWindow->FindInPage()->FindBar->lblMatches->text(); }
 
   TestHttpServer FServer;
   QTemporaryDir FFiles;

@@ -3,10 +3,12 @@
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/windowfixture.h"
-#include "window/action.h"
-#include "window/findbar.h"
-#include "window/panel.h"
-#include "window/statusbar.h"
+#include "window/controls/action.h"
+#include "window/controls/panel.h"
+#include "window/controls/statusbar.h"
+#include "window/find/findbar.h"
+#include "window/find/findinpage.h"
+#include "window/fullscreen/fullscreen.h"
 
 #include <QSignalSpy>
 
@@ -57,7 +59,7 @@ private slots:
     QVERIFY(PageInput()->hasFocus());
     QTest::keyClick(PageInput(), Qt::Key_Escape);
     QTRY_COMPARE_WITH_TIMEOUT(form.windowTitle(), QStringLiteral("not full"), Timeout);
-    QVERIFY(!form.FullScreen());
+    QVERIFY(!form.FullScreen()->IsOn());
     QCOMPARE(form.windowState(), Qt::WindowStates(Qt::WindowMaximized));
     QVERIFY(form.Toolbar->isVisible());
     QVERIFY(form.StatusBar->isVisible());
@@ -68,20 +70,20 @@ private slots:
     TMainForm &form = *FWindow.Form();
     QVERIFY(EnterFullScreen());
     FWindow.Evaluate("document.exitFullscreen(); 0");
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FullScreen(), Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.FullScreen()->IsOn(), Timeout);
     QCOMPARE(form.windowState(), Qt::WindowStates(Qt::WindowMaximized));
     QVERIFY(form.Toolbar->isVisible());
     QVERIFY(form.StatusBar->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(form.windowTitle(), QStringLiteral("not full"), Timeout);
     // Escape is the page's again.
-    QVERIFY(!form.actExitFullScreen->isEnabled());
+    QVERIFY(!form.FullScreen()->actExitFullScreen->isEnabled());
   }
 
   void aPageLoadedInFullScreenLeavesIt() {
     TMainForm &form = *FWindow.Form();
     QVERIFY(EnterFullScreen());
     QVERIFY(FWindow.Load(FServer.Url("/page?next")));
-    QTRY_VERIFY_WITH_TIMEOUT(!form.FullScreen(), Timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!form.FullScreen()->IsOn(), Timeout);
     QVERIFY(form.Toolbar->isVisible());
     QVERIFY(form.StatusBar->isVisible());
     QCOMPARE(form.windowState(), Qt::WindowStates(Qt::WindowMaximized));
@@ -96,22 +98,22 @@ private slots:
     form.setGeometry(geometry);
     QTRY_COMPARE(form.geometry(), geometry);
     form.actDevTool->trigger();
-    form.actFind->trigger();
+    form.FindInPage()->actFind->trigger();
     QVERIFY(form.debug->isVisible());
-    QVERIFY(form.FindBar->isVisible());
+    QVERIFY(form.FindInPage()->FindBar->isVisible());
 
     QVERIFY(EnterFullScreen());
     QCOMPARE(form.windowState(), Qt::WindowStates(Qt::WindowFullScreen));
     QVERIFY(!form.debug->isVisible());
-    QVERIFY(!form.FindBar->isVisible());
+    QVERIFY(!form.FindInPage()->FindBar->isVisible());
     QVERIFY(!form.Toolbar->isVisible());
     QVERIFY(!form.StatusBar->isVisible());
     QTest::keyClick(PageInput(), Qt::Key_Escape);
-    QVERIFY(!form.FullScreen());
+    QVERIFY(!form.FullScreen()->IsOn());
     QCOMPARE(form.windowState(), Qt::WindowStates(Qt::WindowNoState));
     QTRY_COMPARE(form.geometry(), geometry);
     QVERIFY(form.debug->isVisible());
-    QVERIFY(form.FindBar->isVisible());
+    QVERIFY(form.FindInPage()->FindBar->isVisible());
     QVERIFY(form.Toolbar->isVisible());
     QVERIFY(form.StatusBar->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(form.windowTitle(), QStringLiteral("not full"), Timeout);
@@ -122,7 +124,7 @@ private slots:
     TMainForm &form = *FWindow.Form();
     QVERIFY(EnterFullScreen());
     QTest::keyClick(PageInput(), Qt::Key_F12);
-    QVERIFY(!form.FullScreen());
+    QVERIFY(!form.FullScreen()->IsOn());
     QVERIFY(form.debug->isVisible());
     QVERIFY(form.Toolbar->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(form.windowTitle(), QStringLiteral("not full"), Timeout);
@@ -135,7 +137,7 @@ private slots:
         "document.documentElement.requestFullscreen().catch(e => document.title = 'refused "
         "' + e.name); 0");
     QTRY_COMPARE_WITH_TIMEOUT(form.windowTitle(), QStringLiteral("refused TypeError"), Timeout);
-    QVERIFY(!form.FullScreen());
+    QVERIFY(!form.FullScreen()->IsOn());
     QVERIFY(form.Toolbar->isVisible());
   }
 
@@ -147,7 +149,7 @@ private:
     QWidget *input = PageInput();
     QTest::mouseClick(input->window()->windowHandle(), Qt::LeftButton, {},
                       input->mapTo(input->window(), Button));
-    return QTest::qWaitFor([this] { return FWindow->FullScreen(); }, Timeout) &&
+    return QTest::qWaitFor([this] { return FWindow->FullScreen()->IsOn(); }, Timeout) &&
            QTest::qWaitFor([this] { return FWindow->windowTitle() == "full"; }, Timeout);
   }
 

@@ -2,12 +2,12 @@
 #include "platform/browser/browsercontrol.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/windowfixture.h"
-#include "window/action.h"
-#include "window/actionlist.h"
+#include "window/controls/action.h"
+#include "window/controls/actionlist.h"
+#include "window/controls/panel.h"
+#include "window/controls/speedbutton.h"
+#include "window/controls/statusbar.h"
 #include "window/mainform.h"
-#include "window/panel.h"
-#include "window/speedbutton.h"
-#include "window/statusbar.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -7,8 +7,8 @@
 #include "tests/support/programrun.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/x11windows.h"
-#include "window/signindialog.h"
-#include "window/statusbar.h"
+#include "window/controls/statusbar.h"
+#include "window/pagequestions/signindialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -370,14 +370,10 @@ private slots:
       return 0;
     };
     QTRY_VERIFY_WITH_TIMEOUT(windowTitled(QStringLiteral("Permission request")), 30000);
-    // The main window is closed while its question is open, as its close button would.
-    QDeadlineTimer deadline(30000);
-    while (run.Process().state() != QProcess::NotRunning && !deadline.hasExpired()) {
-      if (const uint32_t window = windowTitled(QStringLiteral("Asks")))
-        X11Windows::RequestClose(window);
-      run.Process().waitForFinished(2000);
-    }
-    QVERIFY2(run.Process().state() == QProcess::NotRunning, run.Diagnostics().constData());
+    // The main window is closed while its question is open, as one click on its close button
+    // would.
+    QVERIFY(X11Windows::RequestClose(windowTitled(QStringLiteral("Asks"))));
+    QVERIFY2(run.Process().waitForFinished(30000), run.Diagnostics().constData());
     QCOMPARE(run.Process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.Process().exitCode(), 0);
   }

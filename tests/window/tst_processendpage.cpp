@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/processendpage.h"
+#include "window/processend/processendpage.h"
 
 #include <QTest>
 

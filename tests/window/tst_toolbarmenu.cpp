@@ -10,9 +10,9 @@
 #include "tests/support/httpserver.h"
 #include "tests/support/loadwatch.h"
 #include "tests/support/windowfixture.h"
-#include "window/action.h"
-#include "window/panel.h"
-#include "window/statusbar.h"
+#include "window/controls/action.h"
+#include "window/controls/panel.h"
+#include "window/controls/statusbar.h"
 
 #include <QApplication>
 #include <QMenu>
