@@ -182,6 +182,17 @@ QByteArray TextFrame(const QByteArray &text) {
   return frame + text;
 }
 
+// The path of the page's DevTools socket, as the port lists it.
+QByteArray PageSocketPath() {
+  const QJsonArray targets =
+      QJsonDocument::fromJson(DevToolsEndpoint::Ask(QStringLiteral("/json/list"))).array();
+  for (const QJsonValue target : targets) {
+    if (target["type"] == QStringLiteral("page"))
+      return QUrl(target["webSocketDebuggerUrl"].toString()).path().toUtf8();
+  }
+  return {};
+}
+
 } // namespace
 
 // The DevTools port of the running program, as clients reach it from outside.
@@ -239,13 +250,7 @@ private slots:
   // Thousands of malformed heads, handshakes and frames, in batches: after each the program runs
   // and the port answers.
   void badInputNeitherEndsTheProgramNorClosesThePort() {
-    const QJsonArray targets =
-        QJsonDocument::fromJson(DevToolsEndpoint::Ask(QStringLiteral("/json/list"))).array();
-    QByteArray page;
-    for (const QJsonValue target : targets) {
-      if (target["type"] == QStringLiteral("page"))
-        page = QUrl(target["webSocketDebuggerUrl"].toString()).path().toUtf8();
-    }
+    const QByteArray page = PageSocketPath();
     const QByteArray browser = QUrl(QJsonDocument::fromJson(DevToolsEndpoint::Ask(
                                         QStringLiteral("/json/version")))["webSocketDebuggerUrl"]
                                         .toString())
@@ -292,13 +297,7 @@ private slots:
   // 100 answers of 1 MB each on a page's socket, never read: the client is closed, and the
   // program never holds them.
   void clientThatDoesNotReadIsClosed() {
-    const QJsonArray targets =
-        QJsonDocument::fromJson(DevToolsEndpoint::Ask(QStringLiteral("/json/list"))).array();
-    QByteArray page;
-    for (const QJsonValue target : targets) {
-      if (target["type"] == QStringLiteral("page"))
-        page = QUrl(target["webSocketDebuggerUrl"].toString()).path().toUtf8();
-    }
+    const QByteArray page = PageSocketPath();
     const TMemory memory(FRun.Pid());
     const qint64 before = memory.Now();
     QVERIFY(memory.Reset());
