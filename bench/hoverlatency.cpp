@@ -8,7 +8,7 @@
 
 #include "platform/browser/browser.h"
 #include "platform/browser/browsercontrol.h"
-#include "platform/devtools/devtoolsclient.h"
+#include "platform/devtools/devtoolsconnection.h"
 #include "startup/runtimestartup.h"
 
 #include <QApplication>
@@ -205,41 +205,42 @@ bool MeasureChromium(TWaiter &waiter, const QElapsedTimer &clock, TFigures &figu
   const QUrl target = port.isEmpty() ? QUrl() : PageTarget(waiter, port);
   bool measured = false;
   if (target.isValid()) {
-    TDevToolsClient socket(target, nullptr);
+    TDevToolsConnection socket(target, nullptr);
+    TCommandChannel *channel = socket.Channel();
     TReports reports;
     bool loaded = false;
-    int lastAnswer = 0;
-    QObject::connect(&socket, &TDevToolsClient::MessageReceived, [&](const QJsonObject &message) {
-      const QString method = message[QStringLiteral("method")].toString();
+    QObject::connect(channel, &TCommandChannel::EventReceived, [&](const QJsonObject &event) {
+      const QString method = event[QStringLiteral("method")].toString();
       if (method == QStringLiteral("Runtime.bindingCalled")) {
         reports.LastAt = clock.nsecsElapsed();
         ++reports.Count;
       } else if (method == QStringLiteral("Page.loadEventFired")) {
         loaded = true;
-      } else if (method.isEmpty()) {
-        lastAnswer = std::max(lastAnswer, message[QStringLiteral("id")].toInt());
       }
       waiter.Wake();
     });
     bool opened = false;
-    QObject::connect(&socket, &TDevToolsClient::Opened, [&] { opened = true; });
+    QObject::connect(&socket, &TDevToolsConnection::Opened, [&] { opened = true; });
     (void)waiter.Wait([&] { return opened; }, 30000);
     // Binding calls and loads come as events of their domains.
-    socket.Send(1, QStringLiteral("Runtime.enable"));
-    socket.Send(2, QStringLiteral("Page.enable"));
-    socket.Send(3, QStringLiteral("Runtime.addBinding"), {{"name", "report"}});
-    socket.Send(4, QStringLiteral("Page.addScriptToEvaluateOnNewDocument"),
-                {{"source", ChromiumListener}});
+    channel->Send(QStringLiteral("Runtime.enable"), {});
+    channel->Send(QStringLiteral("Page.enable"), {});
+    channel->Send(QStringLiteral("Runtime.addBinding"), {{"name", "report"}});
+    bool listening = false;
+    channel->Send(QStringLiteral("Page.addScriptToEvaluateOnNewDocument"),
+                  {{"source", ChromiumListener}}, {}, [&](const QJsonObject &) {
+                    listening = true;
+                    waiter.Wake();
+                  });
     // The listener must be in place before the page's document is created.
-    (void)waiter.Wait([&] { return lastAnswer == 4; }, 30000);
-    socket.Send(5, QStringLiteral("Page.navigate"), {{"url", PageUrl()}});
-    int command = 5;
+    (void)waiter.Wait([&] { return listening; }, 30000);
+    channel->Send(QStringLiteral("Page.navigate"), {{"url", PageUrl()}});
     measured = waiter.Wait([&] { return loaded; }, 30000) &&
                MeasureHovers(
                    waiter, clock, reports,
                    [&](QPoint point) {
-                     socket.Send(++command, QStringLiteral("Input.dispatchMouseEvent"),
-                                 {{"type", "mouseMoved"}, {"x", point.x()}, {"y", point.y()}});
+                     channel->Send(QStringLiteral("Input.dispatchMouseEvent"),
+                                   {{"type", "mouseMoved"}, {"x", point.x()}, {"y", point.y()}});
                    },
                    figures);
   }

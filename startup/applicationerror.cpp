@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,10 +27,11 @@ QString ReportText(const char *errorClass, const QString &message, const void *a
 }
 
 QtMessageHandler PreviousHandler = nullptr;
+std::atomic<bool> Watching = false;
 
 void FatalMessageHandler(QtMsgType type, const QMessageLogContext &context,
                          const QString &message) {
-  if (type == QtFatalMsg)
+  if (type == QtFatalMsg && Watching)
     ReportApplicationError("EStartupError", message);
   PreviousHandler(type, context, message);
 }
@@ -50,9 +52,9 @@ void ReportApplicationError(const char *errorClass, const QString &message) {
   std::_Exit(1);
 }
 
+// The handler stays, so that handlers installed after it keep their place in the chain.
 void WatchStartupFailures(bool watching) {
-  if (watching)
+  if (watching && !PreviousHandler)
     PreviousHandler = qInstallMessageHandler(FatalMessageHandler);
-  else
-    qInstallMessageHandler(PreviousHandler);
+  Watching = watching;
 }

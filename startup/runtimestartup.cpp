@@ -2,10 +2,12 @@
 #include "startup/runtimestartup.h"
 
 #include "localscheme/localscheme.h"
+#include "platform/devtools/remotedebugging.h"
 #include "platform/renderbridge/renderprocess.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scheme/schemehandlerfactory.h"
 #include "renderer/customrenderprocesshandler.h"
+#include "startup/standarderror.h"
 
 bool StartRuntime(int &argc, char **&argv) {
   RenderProcess::SetHandler(std::make_unique<TCustomRenderProcessHandler>());
@@ -17,7 +19,10 @@ bool StartRuntime(int &argc, char **&argv) {
   // The build hands its list over with commas in place of semicolons.
   settings.NegotiateHosts =
       QStringLiteral(QUILLMERE_NEGOTIATE_HOSTS).split(u',', Qt::SkipEmptyParts);
-  return Runtime::Start(argc, argv, settings);
+  if (!Runtime::Start(argc, argv, settings))
+    return false;
+  StandardError::AnnounceDevToolsAt(RemoteDebugging::Server(), RemoteDebugging::EngineServer());
+  return true;
 }
 
 void RegisterLocalSchemeHandler() {

@@ -1,152 +1,67 @@
 // SPDX-License-Identifier: MIT
 #include "platform/devtools/browserendpoint.h"
 
-#include "platform/devtools/contextdownloads.h"
+#include "platform/devtools/devtoolsconnection.h"
+#include "platform/devtools/gatewaylimits.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QNetworkProxy>
-
-#include <utility>
-
-namespace {
-
-QString Compact(const QJsonObject &message) {
-  return QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
-}
-
-// Element.checkVisibility, which current automation clients' scripts call and this runtime lacks.
-const QString &CheckVisibilityScript() {
-  static const QString script = [] {
-    QFile file(QStringLiteral(":/platform/checkvisibility.js"));
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
-  }();
-  return script;
-}
-
-} // namespace
+#include <QWebSocket>
 
 TBrowserEndpoint::TBrowserEndpoint(QWebSocket *client, quint16 enginePort, QObject *parent)
     : QObject(parent), FClient(client),
       FEngineUrl(
-          QStringLiteral("ws://127.0.0.1:%1%2").arg(enginePort).arg(client->requestUrl().path())) {
+          QStringLiteral("ws://127.0.0.1:%1%2").arg(enginePort).arg(client->requestUrl().path())),
+      FEngine(new TDevToolsConnection(FEngineUrl, this)),
+      FRelay(
+          FEngine->Channel(), [this] { return OpenBrowserChannel(); }, this) {
   FClient->setParent(this);
-  // The runtime's server reads a message only in one frame.
-  FEngine.setOutgoingFrameSize(FEngine.maxOutgoingFrameSize());
-  FEngine.setProxy(QNetworkProxy::NoProxy);
-  connect(FClient, &QWebSocket::textMessageReceived, this, &TBrowserEndpoint::OnClientMessage);
-  connect(FClient, &QWebSocket::disconnected, this, &TBrowserEndpoint::Close);
-  connect(&FEngine, &QWebSocket::connected, this, [this] {
-    for (const QString &message : std::exchange(FUnsent, {}))
-      FEngine.sendTextMessage(message);
-  });
-  connect(&FEngine, &QWebSocket::textMessageReceived, this, &TBrowserEndpoint::OnEngineMessage);
-  connect(&FEngine, &QWebSocket::disconnected, this, &TBrowserEndpoint::Close);
-  connect(&FEngine, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-          &TBrowserEndpoint::Close);
-  FEngine.open(FEngineUrl);
+  FClient->setMaxAllowedIncomingFrameSize(GatewayLimits::MessageBytes);
+  FClient->setMaxAllowedIncomingMessageSize(GatewayLimits::MessageBytes);
+  connect(FClient, &QWebSocket::textMessageReceived, &FRelay, &TBrowserRelay::FromClient);
+  connect(FClient, &QWebSocket::disconnected, this, &TBrowserEndpoint::End);
+  connect(FClient, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+          &TBrowserEndpoint::End);
+  connect(&FRelay, &TBrowserRelay::ClientMessage, this, &TBrowserEndpoint::SendToClient);
+  connect(FEngine, &TDevToolsConnection::Closed, this, &TBrowserEndpoint::End);
 }
 
-// The sockets close as they go, after the members that their signals would reach.
+// The sockets close as they go, after the members their signals would reach.
 TBrowserEndpoint::~TBrowserEndpoint() {
-  FEngine.disconnect(this);
   FClient->disconnect(this);
+  FClient->disconnect(&FRelay);
 }
 
-void TBrowserEndpoint::OnClientMessage(const QString &message) {
-  const QJsonObject command = QJsonDocument::fromJson(message.toUtf8()).object();
-  const QString method = command[QStringLiteral("method")].toString();
-  const QString world = command[QStringLiteral("params")][QStringLiteral("worldName")].toString();
-  if (!world.isEmpty() && (method == QStringLiteral("Page.createIsolatedWorld") ||
-                           method == QStringLiteral("Page.addScriptToEvaluateOnNewDocument")))
-    FClientWorlds.insert(world);
-  if (method == QStringLiteral("Browser.setDownloadBehavior") &&
-      !command.contains(QStringLiteral("sessionId"))) {
-    SetDownloadBehavior(command, message);
+TCommandChannel *TBrowserEndpoint::OpenBrowserChannel() {
+  auto *connection = new TDevToolsConnection(FEngineUrl, this);
+  FShimConnections.append(connection);
+  return connection->Channel();
+}
+
+// A client that falls behind by more than the limit does not read, and is not sent more.
+void TBrowserEndpoint::SendToClient(const QString &message) {
+  if (FEnded)
+    return;
+  if (FClient->bytesToWrite() > GatewayLimits::UnsentBytes) {
+    FClient->abort();
+    End();
     return;
   }
-  SendToEngine(message);
-}
-
-void TBrowserEndpoint::OnEngineMessage(const QString &message) {
-  // Only the head is looked at, so that large answers (screenshots) pass without being parsed.
-  const QStringView head = QStringView(message).left(64);
-  if (head.contains(u"\"id\":-") &&
-      QJsonDocument::fromJson(message.toUtf8())[QStringLiteral("id")].toInt() < 0)
-    return;
-  if (head.contains(u"\"Runtime.executionContextCreated\""))
-    PrepareClientWorld(QJsonDocument::fromJson(message.toUtf8()).object());
   FClient->sendTextMessage(message);
 }
 
-void TBrowserEndpoint::SendToEngine(const QString &message) {
-  if (FEngine.state() == QAbstractSocket::ConnectedState)
-    FEngine.sendTextMessage(message);
-  else
-    FUnsent.append(message);
-}
-
-// For the one context: the runtime's own download handling of its pages does the work, and their
-// download events reach the client as the browser's. Another context's id gets the runtime's own
-// answer.
-void TBrowserEndpoint::SetDownloadBehavior(const QJsonObject &command, const QString &message) {
-  if (!FDownloads) {
-    FDownloads = new TContextDownloads(FEngineUrl, this);
-    connect(FDownloads, &TContextDownloads::DownloadEvent, this,
-            [this](const QString &name, const QJsonObject &params) {
-              if (FDownloadEvents)
-                FClient->sendTextMessage(
-                    Compact({{"method", QStringLiteral("Browser.") + name}, {"params", params}}));
-            });
-  }
-  FDownloads->WhenReady([this, command, message] {
-    const QJsonObject params = command[QStringLiteral("params")].toObject();
-    const QJsonValue context = params[QStringLiteral("browserContextId")];
-    if (!context.isUndefined() && context.toString() != FDownloads->ContextId()) {
-      SendToEngine(message);
-      return;
-    }
-    const QJsonValue id = command[QStringLiteral("id")];
-    const bool events = params[QStringLiteral("eventsEnabled")].toBool();
-    FDownloads->Apply(params[QStringLiteral("behavior")], params[QStringLiteral("downloadPath")],
-                      [this, id, events](const QJsonObject &error) {
-                        if (error.isEmpty())
-                          FDownloadEvents = events;
-                        Answer(id, error);
-                      });
-  });
-}
-
-// Runs before the client hears of the world, so before anything the client runs in it.
-void TBrowserEndpoint::PrepareClientWorld(const QJsonObject &event) {
-  const QJsonObject context = event[QStringLiteral("params")][QStringLiteral("context")].toObject();
-  if (context[QStringLiteral("auxData")][QStringLiteral("isDefault")].toBool(true) ||
-      !FClientWorlds.contains(context[QStringLiteral("name")].toString()))
+// The client's socket is cut from this before it closes, so that its end, or the error that
+// closing it may report, comes back to nothing here.
+void TBrowserEndpoint::End() {
+  if (FEnded)
     return;
-  QJsonObject command{{"id", --FLastOwnId},
-                      {"method", QStringLiteral("Runtime.evaluate")},
-                      {"params", QJsonObject{{"expression", CheckVisibilityScript()},
-                                             {"contextId", context[QStringLiteral("id")]}}}};
-  if (event.contains(QStringLiteral("sessionId")))
-    command[QStringLiteral("sessionId")] = event[QStringLiteral("sessionId")];
-  SendToEngine(Compact(command));
-}
-
-void TBrowserEndpoint::Answer(const QJsonValue &id, const QJsonObject &error) {
-  QJsonObject answer{{"id", id}};
-  if (error.isEmpty())
-    answer[QStringLiteral("result")] = QJsonObject();
+  FEnded = true;
+  FClient->disconnect(this);
+  FClient->disconnect(&FRelay);
+  if (FClient->state() == QAbstractSocket::ConnectedState)
+    FClient->close();
   else
-    answer[QStringLiteral("error")] = error;
-  FClient->sendTextMessage(Compact(answer));
-}
-
-// Either side's end ends the other; the endpoint goes once both have.
-void TBrowserEndpoint::Close() {
-  FClient->close();
-  FEngine.close();
-  if (FClient->state() == QAbstractSocket::UnconnectedState &&
-      FEngine.state() == QAbstractSocket::UnconnectedState)
-    deleteLater();
+    FClient->abort();
+  FEngine->Close();
+  for (TDevToolsConnection *connection : std::as_const(FShimConnections))
+    connection->Close();
+  deleteLater();
 }

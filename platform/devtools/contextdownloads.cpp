@@ -1,36 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "platform/devtools/contextdownloads.h"
 
-#include <QJsonDocument>
-#include <QNetworkProxy>
+#include "platform/devtools/commandchannel.h"
 
 #include <memory>
 #include <utility>
 
-namespace {
-
-const QJsonObject SessionClosedError{
-    {"code", -32000}, {"message", QStringLiteral("The browser's DevTools session has ended")}};
-
-} // namespace
-
-TContextDownloads::TContextDownloads(const QUrl &browserSocketUrl, QObject *parent)
-    : QObject(parent) {
-  FEngine.setProxy(QNetworkProxy::NoProxy);
-  connect(&FEngine, &QWebSocket::connected, this, [this] {
-    Send(QStringLiteral("Target.setAutoAttach"),
-         {{"autoAttach", true}, {"waitForDebuggerOnStart", false}, {"flatten", true}}, {},
-         [this](const QJsonObject &) { SetReady(); });
-  });
-  connect(&FEngine, &QWebSocket::textMessageReceived, this, &TContextDownloads::OnMessage);
-  connect(&FEngine, &QWebSocket::disconnected, this, &TContextDownloads::OnClosed);
-  connect(&FEngine, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-          &TContextDownloads::OnClosed);
-  FEngine.open(browserSocketUrl);
+TContextDownloads::TContextDownloads(TCommandChannel *browser, QObject *parent)
+    : QObject(parent), FBrowser(browser) {
+  connect(FBrowser, &TCommandChannel::EventReceived, this, &TContextDownloads::OnEvent);
+  connect(FBrowser, &TCommandChannel::Closed, this, &TContextDownloads::OnClosed);
+  FBrowser->Send(QStringLiteral("Target.setAutoAttach"),
+                 {{"autoAttach", true}, {"waitForDebuggerOnStart", false}, {"flatten", true}}, {},
+                 [this](const QJsonObject &) { SetReady(); });
 }
-
-// The socket closes as it goes, after the members that its signals would reach.
-TContextDownloads::~TContextDownloads() { FEngine.disconnect(this); }
 
 void TContextDownloads::WhenReady(std::function<void()> ready) {
   if (FReady)
@@ -41,8 +24,8 @@ void TContextDownloads::WhenReady(std::function<void()> ready) {
 
 void TContextDownloads::Apply(const QJsonValue &behavior, const QJsonValue &downloadPath,
                               std::function<void(const QJsonObject &error)> done) {
-  if (FEngine.state() != QAbstractSocket::ConnectedState) {
-    done(SessionClosedError);
+  if (FClosed) {
+    done(TCommandChannel::ClosedAnswer()[QStringLiteral("error")].toObject());
     return;
   }
   FBehavior = {{"behavior", behavior}};
@@ -58,36 +41,20 @@ void TContextDownloads::Apply(const QJsonValue &behavior, const QJsonValue &down
     outcome->done({});
     return;
   }
-  for (const QString &session : FPageSessions) {
-    Send(QStringLiteral("Page.setDownloadBehavior"), FBehavior, session,
-         [outcome](const QJsonObject &answer) {
-           if (outcome->error.isEmpty())
-             outcome->error = answer[QStringLiteral("error")].toObject();
-           if (--outcome->pending == 0)
-             outcome->done(outcome->error);
-         });
+  for (const QString &session : std::as_const(FPageSessions)) {
+    FBrowser->Send(QStringLiteral("Page.setDownloadBehavior"), FBehavior, session,
+                   [outcome](const QJsonObject &answer) {
+                     if (outcome->error.isEmpty())
+                       outcome->error = answer[QStringLiteral("error")].toObject();
+                     if (--outcome->pending == 0)
+                       outcome->done(outcome->error);
+                   });
   }
 }
 
-void TContextDownloads::Send(const QString &method, const QJsonObject &params,
-                             const QString &sessionId, TAnswered answered) {
-  QJsonObject command{{"id", ++FLastId}, {"method", method}, {"params", params}};
-  if (!sessionId.isEmpty())
-    command[QStringLiteral("sessionId")] = sessionId;
-  if (answered)
-    FAnswers.insert(FLastId, std::move(answered));
-  FEngine.sendTextMessage(QString::fromUtf8(QJsonDocument(command).toJson(QJsonDocument::Compact)));
-}
-
-void TContextDownloads::OnMessage(const QString &message) {
-  const QJsonObject received = QJsonDocument::fromJson(message.toUtf8()).object();
-  if (received.contains(QStringLiteral("id"))) {
-    if (TAnswered answered = FAnswers.take(received[QStringLiteral("id")].toInt()))
-      answered(received);
-    return;
-  }
-  const QString method = received[QStringLiteral("method")].toString();
-  const QJsonObject params = received[QStringLiteral("params")].toObject();
+void TContextDownloads::OnEvent(const QJsonObject &event) {
+  const QString method = event[QStringLiteral("method")].toString();
+  const QJsonObject params = event[QStringLiteral("params")].toObject();
   const QString sessionId = params[QStringLiteral("sessionId")].toString();
   if (method == QStringLiteral("Target.attachedToTarget")) {
     const QJsonObject target = params[QStringLiteral("targetInfo")].toObject();
@@ -106,15 +73,14 @@ void TContextDownloads::OnMessage(const QString &message) {
 
 // Download events come only from pages whose Page domain is on.
 void TContextDownloads::OnPageAttached(const QString &sessionId) {
-  Send(QStringLiteral("Page.enable"), {}, sessionId);
+  FBrowser->Send(QStringLiteral("Page.enable"), {}, sessionId);
   if (!FBehavior.isEmpty())
-    Send(QStringLiteral("Page.setDownloadBehavior"), FBehavior, sessionId);
+    FBrowser->Send(QStringLiteral("Page.setDownloadBehavior"), FBehavior, sessionId);
 }
 
 void TContextDownloads::OnClosed() {
+  FClosed = true;
   FPageSessions.clear();
-  for (const TAnswered &answered : std::exchange(FAnswers, {}))
-    answered({{"error", SessionClosedError}});
   SetReady();
 }
 

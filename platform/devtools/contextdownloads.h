@@ -1,27 +1,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QStringList>
-#include <QUrl>
-#include <QWebSocket>
 
 #include <functional>
 
+class TCommandChannel;
+
 // How the runtime's one browser context downloads, as one DevTools client asked, through a
-// browser socket of its own: the runtime sets it for the context from any of its pages
+// browser connection of its own: the runtime sets it for the context from any of its pages
 // (Page.setDownloadBehavior, which takes every behavior that Browser.setDownloadBehavior takes),
-// and reports each download from the page that started it. The setting lasts while this socket is
-// open; the runtime drops it when the socket closes.
+// and reports each download from the page that started it. The setting lasts while that
+// connection is open; the runtime drops it when the connection closes.
 class TContextDownloads : public QObject {
   Q_OBJECT
 public:
-  TContextDownloads(const QUrl &browserSocketUrl, QObject *parent);
-  ~TContextDownloads() override;
+  // browser: the channel of that connection, which outlives this.
+  TContextDownloads(TCommandChannel *browser, QObject *parent);
 
   // Runs ready once the pages of the moment are known (at once when they are).
   void WhenReady(std::function<void()> ready);
@@ -37,22 +36,17 @@ signals:
   void DownloadEvent(const QString &name, const QJsonObject &params);
 
 private:
-  using TAnswered = std::function<void(const QJsonObject &answer)>;
-
-  void Send(const QString &method, const QJsonObject &params, const QString &sessionId,
-            TAnswered answered = {});
-  void OnMessage(const QString &message);
+  void OnEvent(const QJsonObject &event);
   void OnPageAttached(const QString &sessionId);
   void OnClosed();
   void SetReady();
 
-  QWebSocket FEngine;
-  int FLastId = 0;
-  QHash<int, TAnswered> FAnswers;
+  TCommandChannel *FBrowser;
   QStringList FPageSessions;
   QString FContextId;
   // Page.setDownloadBehavior's parameters; empty until a client asks.
   QJsonObject FBehavior;
   bool FReady = false;
+  bool FClosed = false;
   QList<std::function<void()>> FWhenReady;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/devtools/devtoolstargetlookup.h"
 
-#include "platform/devtools/devtoolsclient.h"
+#include "platform/devtools/devtoolsconnection.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,7 +24,6 @@ constexpr int Attempts = 3;
 constexpr int LookupTimeoutMs = 10000;
 // A page whose script never yields cannot take its mark; the caller need not wait long for that.
 constexpr int MarkTimeoutMs = 2000;
-constexpr int EnableRuntimeId = 1;
 
 } // namespace
 
@@ -73,60 +72,57 @@ void TDevToolsTargetLookup::OnTargetList(QNetworkReply *reply) {
 // Asks every isolated script world of the target's frames for the mark.
 void TDevToolsTargetLookup::ProbeTarget(const QString &webSocketUrl, const QString &frontendUrl) {
   ++FPendingProbes;
-  auto *socket = new TDevToolsClient(QUrl(webSocketUrl), this);
+  auto *connection = new TDevToolsConnection(QUrl(webSocketUrl), this);
+  TCommandChannel *channel = connection->Channel();
   struct Probe {
     int pendingEvaluations = 0;
-    int lastId = EnableRuntimeId;
     bool contextsListed = false;
     bool done = false;
   };
   auto probe = std::make_shared<Probe>();
-  auto finish = [this, socket, probe, frontendUrl](bool marked) {
+  auto finish = [this, connection, probe, frontendUrl](bool marked) {
     if (probe->done)
       return;
     probe->done = true;
-    socket->deleteLater();
+    connection->deleteLater();
     OnProbeDone(marked, frontendUrl);
   };
-  connect(socket, &TDevToolsClient::Opened, this,
-          [socket] { socket->Send(EnableRuntimeId, QStringLiteral("Runtime.enable")); });
-  connect(socket, &TDevToolsClient::Closed, this, [finish] { finish(false); });
+  auto finishWhenAllAnswered = [probe, finish] {
+    if (probe->contextsListed && probe->pendingEvaluations == 0)
+      finish(false);
+  };
+  connect(connection, &TDevToolsConnection::Closed, this, [finish] { finish(false); });
   connect(
-      socket, &TDevToolsClient::MessageReceived, this,
-      [this, socket, probe, finish](const QJsonObject &message) {
+      channel, &TCommandChannel::EventReceived, this,
+      [this, channel, probe, finish, finishWhenAllAnswered](const QJsonObject &event) {
         const QJsonObject context =
-            message[QStringLiteral("params")][QStringLiteral("context")].toObject();
-        if (message[QStringLiteral("method")] ==
-                QStringLiteral("Runtime.executionContextCreated") &&
-            !context[QStringLiteral("auxData")][QStringLiteral("isDefault")].toBool(true)) {
-          ++probe->pendingEvaluations;
-          const QString expression =
-              QStringLiteral("typeof %1 === \"string\" ? %1 : \"\"").arg(MarkVariable);
-          socket->Send(++probe->lastId, QStringLiteral("Runtime.evaluate"),
-                       {{"expression", expression},
-                        {"contextId", context[QStringLiteral("id")]},
-                        {"returnByValue", true}});
+            event[QStringLiteral("params")][QStringLiteral("context")].toObject();
+        if (event[QStringLiteral("method")] != QStringLiteral("Runtime.executionContextCreated") ||
+            context[QStringLiteral("auxData")][QStringLiteral("isDefault")].toBool(true))
           return;
-        }
-        const int id = message[QStringLiteral("id")].toInt();
-        if (id == EnableRuntimeId) {
-          // The runtime lists the existing contexts before it answers.
-          probe->contextsListed = true;
-        } else if (id > EnableRuntimeId) {
-          --probe->pendingEvaluations;
-          const QString value =
-              message[QStringLiteral("result")][QStringLiteral("result")][QStringLiteral("value")]
-                  .toString();
-          if (value == FToken) {
-            finish(true);
-            return;
-          }
-        } else {
-          return;
-        }
-        if (probe->contextsListed && probe->pendingEvaluations == 0)
-          finish(false);
+        ++probe->pendingEvaluations;
+        const QString expression =
+            QStringLiteral("typeof %1 === \"string\" ? %1 : \"\"").arg(MarkVariable);
+        channel->Send(QStringLiteral("Runtime.evaluate"),
+                      {{"expression", expression},
+                       {"contextId", context[QStringLiteral("id")]},
+                       {"returnByValue", true}},
+                      {}, [this, probe, finish, finishWhenAllAnswered](const QJsonObject &answer) {
+                        --probe->pendingEvaluations;
+                        if (answer[QStringLiteral("result")][QStringLiteral("result")]
+                                  [QStringLiteral("value")]
+                                      .toString() == FToken)
+                          finish(true);
+                        else
+                          finishWhenAllAnswered();
+                      });
       });
+  // The runtime lists the existing contexts before it answers.
+  channel->Send(QStringLiteral("Runtime.enable"), {}, {},
+                [probe, finishWhenAllAnswered](const QJsonObject &) {
+                  probe->contextsListed = true;
+                  finishWhenAllAnswered();
+                });
 }
 
 void TDevToolsTargetLookup::OnProbeDone(bool marked, const QString &frontendUrl) {

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "platform/devtools/httprequeststream.h"
+
 #include <QObject>
 #include <QTcpSocket>
+#include <QTimer>
 
-// One client connection passed through to the runtime's DevTools server byte for byte, both ways,
-// from what the client has sent so far to the end of either side. The client's Host header goes
-// along, so the runtime writes the gateway's address into what it answers.
+// One client connection passed through to the runtime's DevTools server: its requests one by one,
+// each head checked, until one upgrades the connection (a page's socket), then bytes as they
+// come; everything the runtime sends, back as it comes. The client's Host header goes along, so
+// the runtime writes the gateway's address into what it answers. It ends once, whichever side
+// or limit ends it.
 class TEngineTunnel : public QObject {
   Q_OBJECT
 public:
@@ -15,8 +20,14 @@ public:
   ~TEngineTunnel() override;
 
 private:
-  void Close();
+  void FromClient();
+  void FromEngine();
+  // Ends both sides; when the runtime has ended, the client still gets what it sent.
+  void End();
 
   QTcpSocket *FClient;
   QTcpSocket FEngine;
+  THttpRequestStream FRequests;
+  QTimer FHeadDeadline;
+  bool FEnded = false;
 };

@@ -87,7 +87,7 @@ private slots:
     ProgramRun run;
     run.Start(environment, {}, {}, arguments);
     QTRY_VERIFY_WITH_TIMEOUT(server.RequestCount("/loaded") == 1, 30000);
-    const QByteArray errors = run.Process().readAllStandardError();
+    const QByteArray errors = run.StandardError();
     const QByteArray said = "quillmere: this build serves no DevTools; dropped " + dropped.toUtf8();
     QVERIFY2(errors.split('\n').count(said) == 1, errors.constData());
     // The page is there, so the runtime has started, and with it any DevTools server it runs.

@@ -8,10 +8,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkProxy>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebSocket>
 
 #include <csignal>
 
@@ -105,9 +108,45 @@ private slots:
     QCOMPARE(listening, QStringList{QStringLiteral("0100007F")}); // 127.0.0.1
   }
 
+  // The runtime's own server listens on a private port that nobody is to use: what the program
+  // says names the port, and the browser's socket it names answers there.
+  void devToolsIsAnnouncedAtThePortOnly() {
+    const QRegularExpression announcement(
+        QStringLiteral(
+            "^DevTools listening on (ws://127\\.0\\.0\\.1:9000/devtools/browser/[0-9a-f-]+)$"),
+        QRegularExpression::MultilineOption);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        announcement.match(QString::fromUtf8(FSharedRun.StandardError())).hasMatch(), 30000);
+    QWebSocket browser;
+    browser.setProxy(QNetworkProxy::NoProxy);
+    QSignalSpy answers(&browser, &QWebSocket::textMessageReceived);
+    browser.open(
+        QUrl(announcement.match(QString::fromUtf8(FSharedRun.StandardError())).captured(1)));
+    QTRY_COMPARE(browser.state(), QAbstractSocket::ConnectedState);
+    browser.sendTextMessage(QStringLiteral(R"({"id":1,"method":"Browser.getVersion"})"));
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
+    QVERIFY(answers.first().first().toString().contains(QStringLiteral("\"protocolVersion\"")));
+    browser.close();
+  }
+
   // The shared run ends here.
   void closingAfterTheLoadEndsTheProcessWithZero() {
     QVERIFY2(FSharedRun.CloseAndWait() == 0, FSharedRun.Diagnostics().constData());
+  }
+
+  // Everything the shared run printed: no line of the runtime's about its server names any
+  // address but the port.
+  void theRunNamedNoOtherDevToolsAddress() {
+    const QStringList lines =
+        QString::fromUtf8(FSharedRun.StandardError()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.filter(QStringLiteral("DevTools listening on")).size(), 1);
+    const QRegularExpression address(QStringLiteral("127\\.0\\.0\\.1:(\\d+)"));
+    for (const QString &line : lines) {
+      if (line.contains(QStringLiteral("DevTools")) || line.contains(QStringLiteral("debugging")))
+        QVERIFY2(!line.contains(address) ||
+                     address.match(line).captured(1) == QStringLiteral("9000"),
+                 qPrintable(line));
+    }
   }
 
   void closingWhileThePageLoadsEndsTheProcessWithZero() {
@@ -210,7 +249,7 @@ private slots:
     QVERIFY(run.Process().waitForFinished(30000));
     QCOMPARE(run.Process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.Process().exitCode(), 1);
-    const QString errors = QString::fromUtf8(run.Process().readAllStandardError());
+    const QString errors = QString::fromUtf8(run.StandardError());
     QVERIFY2(errors.contains(QRegularExpression(
                  QStringLiteral("Application Error\nException \\w+ in module quillmere at "
                                 "0x[0-9a-f]+\\.\n"))),

@@ -76,11 +76,16 @@ int ProgramRun::CloseAndWait(int timeoutMs) {
   return FProcess.exitCode();
 }
 
+const QByteArray &ProgramRun::StandardError() {
+  FStandardError += FProcess.readAllStandardError();
+  return FStandardError;
+}
+
 QByteArray ProgramRun::Diagnostics() {
   const QByteArray state = FProcess.state() != QProcess::NotRunning ? "still running"
                            : FProcess.exitStatus() == QProcess::CrashExit
                                ? "crashed"
                                : "exited with " + QByteArray::number(FProcess.exitCode());
   const QByteArray close = FCloseRequest.isEmpty() ? QByteArray() : FCloseRequest + "; ";
-  return close + state + "\n" + FProcess.readAllStandardError().right(3000);
+  return close + state + "\n" + StandardError().right(3000);
 }

@@ -32,6 +32,8 @@ public:
   // Closes the window as one click on its close button would and answers the exit code (-1:
   // still running).
   int CloseAndWait(int timeoutMs = 30000);
+  // Everything the program wrote on standard error so far.
+  const QByteArray &StandardError();
   // How the run ended and the end of what it wrote on standard error, for failure messages.
   QByteArray Diagnostics();
 
@@ -39,4 +41,5 @@ private:
   QProcess FProcess;
   // What became of the latest close request, for Diagnostics.
   QByteArray FCloseRequest;
+  QByteArray FStandardError;
 };
