@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/certificates/certificatedatabase.h"
 #include "startup/applicationerror.h"
 #include "startup/runtimestartup.h"
 #include "startup/terminationsignals.h"
@@ -22,5 +23,6 @@ int main(int argc, char *argv[]) {
   app.exec();
   // The window and its pages go before the runtime's profile, which the application owns.
   MainForm.reset();
+  CertificateDatabase::WaitForOpening();
   return 0;
 }

@@ -27,7 +27,6 @@ THomeFolders &HomeFolders() {
   return folders;
 }
 
-// Waited for at exit too, so that the library is not opened while the process ends.
 std::shared_future<SECStatus> &OpenedEarly() {
   static std::shared_future<SECStatus> opened;
   return opened;
@@ -73,6 +72,11 @@ void OpenBeforeEngine() {
   // start it at the same time.
   PR_Init(PR_USER_THREAD, PR_PRIORITY_NORMAL, 0);
   OpenedEarly() = std::async(std::launch::async, Open, folders.Database).share();
+}
+
+void WaitForOpening() {
+  if (OpenedEarly().valid())
+    OpenedEarly().wait();
 }
 
 } // namespace CertificateDatabase

@@ -11,4 +11,9 @@ namespace CertificateDatabase {
 // creates are taken away again. Call it before the engine starts.
 void OpenBeforeEngine();
 
+// Waits for the opening above to end. Call it before the process ends: a module may be starting
+// the libraries it uses on that thread, and the process's exit handlers would take them down
+// under it.
+void WaitForOpening();
+
 } // namespace CertificateDatabase
