@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/certificates/systemmodulesnotice.h"
 #include "tests/certificates/softtoken.h"
 #include "tests/certificates/systemstore.h"
 #include "tests/certificates/testauthority.h"
@@ -40,6 +41,12 @@ class SystemTrustTest : public QObject {
 
 private slots:
   void initTestCase() {
+    // The status bar's line as the notice left it: the line of a later event, such as the
+    // failed load of the service's page (its host does not resolve in tests), replaces it.
+    connect(
+        TSystemModulesNotice::Instance(), &TSystemModulesNotice::NotLoadedInTime, this,
+        [this] { FNoticeLine = FWindow.Form() ? FWindow->StatusBar->SimpleText() : QString(); },
+        Qt::QueuedConnection);
     QVERIFY(FUnknownAuthority.Make());
     const auto trusted = FCompanyAuthority.IssueServer(QStringLiteral("trusted"));
     const auto unknown = FUnknownAuthority.IssueServer(QStringLiteral("untrusted"));
@@ -62,9 +69,9 @@ private slots:
     QVERIFY(FWindow.Load(FServers.Url(QStringLiteral("trusted"), Host, QStringLiteral("/first"))));
     QCOMPARE(FServers.Requests(QStringLiteral("trusted"), Host, QStringLiteral("/first")).size(),
              1);
-    QTRY_VERIFY2_WITH_TIMEOUT(FWindow->StatusBar->SimpleText().contains(QStringLiteral(
+    QTRY_VERIFY2_WITH_TIMEOUT(FNoticeLine.contains(QStringLiteral(
                                   "The company's certificates on smart cards could not be loaded")),
-                              qPrintable(FWindow->StatusBar->SimpleText()), WindowFixture::Timeout);
+                              qPrintable(FNoticeLine), WindowFixture::Timeout);
   }
 
   void acceptsWhatTheSystemTrusts_data() {
@@ -97,6 +104,7 @@ private:
   const TestAuthority FUnknownAuthority{Pki(), QStringLiteral("unknown")};
   TlsServers FServers;
   WindowFixture FWindow;
+  QString FNoticeLine;
 };
 
 int main(int argc, char *argv[]) {
