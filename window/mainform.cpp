@@ -4,6 +4,7 @@
 #include "platform/browser/browsercontrol.h"
 #include "platform/devtools/remotedebugging.h"
 #include "window/certificates/clientcertificates.h"
+#include "window/certificates/systemcertificates.h"
 #include "window/certificates/tokenpins.h"
 #include "window/controls/action.h"
 #include "window/controls/actionlist.h"
@@ -13,6 +14,7 @@
 #include "window/downloads/savedialogs.h"
 #include "window/find/findbar.h"
 #include "window/find/findinpage.h"
+#include "window/formresend/formresend.h"
 #include "window/fullscreen/fullscreen.h"
 #include "window/loadfailures/loadfailures.h"
 #include "window/pagequestions/pagequestions.h"
@@ -175,9 +177,11 @@ void TMainForm::CreateFeatures() {
   FFullScreen->HideInFullScreen(debug, [this] { return actDevTool->isChecked(); });
   FFullScreen->HideInFullScreen(StatusBar, [] { return true; });
   FLoadFailures = std::make_unique<TLoadFailures>(crm, StatusBar, edAddress);
+  FFormResend = std::make_unique<TFormResend>(this, crm);
   FPageQuestions = std::make_unique<TPageQuestions>(this, crm, StatusBar);
   FClientCertificates = std::make_unique<TClientCertificates>(this, crm);
   FTokenPins = std::make_unique<TTokenPins>(this);
+  FSystemCertificates = std::make_unique<TSystemCertificates>(StatusBar);
   FSaveDialogs = std::make_unique<TSaveDialogs>(this, crm);
   FProcessEndWatch = std::make_unique<TProcessEndWatch>(crm, debug, StatusBar);
   connect(FProcessEndWatch.get(), &TProcessEndWatch::PageProcessEnded, this,

@@ -22,6 +22,7 @@ class TActionList;
 class TBrowserControl;
 class TClientCertificates;
 class TFindInPage;
+class TFormResend;
 class TFullScreen;
 class TLoadFailures;
 class TPageQuestions;
@@ -30,6 +31,7 @@ class TProcessEndWatch;
 class TSaveDialogs;
 class TSpeedButton;
 class TStatusBar;
+class TSystemCertificates;
 class TTokenPins;
 
 // The program's one window: a toolbar, the main browser, a DevTools pane below it and a status
@@ -169,9 +171,11 @@ private:
   std::unique_ptr<TFullScreen> FFullScreen;
   std::unique_ptr<TFindInPage> FFindInPage;
   std::unique_ptr<TLoadFailures> FLoadFailures;
+  std::unique_ptr<TFormResend> FFormResend;
   std::unique_ptr<TPageQuestions> FPageQuestions;
   std::unique_ptr<TClientCertificates> FClientCertificates;
   std::unique_ptr<TTokenPins> FTokenPins;
+  std::unique_ptr<TSystemCertificates> FSystemCertificates;
   std::unique_ptr<TSaveDialogs> FSaveDialogs;
   std::unique_ptr<TProcessEndWatch> FProcessEndWatch;
 };

@@ -110,7 +110,7 @@ void TMainForm::actReloadExecute() {
   else if (FLoadFailures->ReloadRetries())
     FLoadFailures->RetryLoad();
   else
-    browser->Reload();
+    crm->Reload();
 }
 
 void TMainForm::actReloadUpdate() {

@@ -18,8 +18,6 @@ bool IBrowser::CanGoForward() const { return FPage->history()->canGoForward(); }
 
 void IBrowser::GoForward() { FPage->triggerAction(QWebEnginePage::Forward); }
 
-void IBrowser::Reload() { FPage->triggerAction(QWebEnginePage::Reload); }
-
 void IBrowser::StopLoad() { FPage->triggerAction(QWebEnginePage::Stop); }
 
 bool IBrowser::SendProcessMessage(TProcessId targetProcess,

@@ -21,7 +21,6 @@ public:
   void GoBack();
   bool CanGoForward() const;
   void GoForward();
-  void Reload();
   void StopLoad();
   // Only the render side (PID_RENDERER) can be sent to; answers whether the message went.
   bool SendProcessMessage(TProcessId targetProcess,

@@ -10,6 +10,8 @@
 #include "platform/callbacks/clientcertificatecallback.h"
 #include "platform/callbacks/downloaditem.h"
 #include "platform/callbacks/filedialogcallback.h"
+#include "platform/callbacks/formresendcallback.h"
+#include "platform/callbacks/request.h"
 #include "platform/renderbridge/processmessagechannel.h"
 #include "platform/runtime/notificationpresenter.h"
 #include "platform/runtime/runtime.h"
@@ -83,6 +85,30 @@ void TBrowserControl::LoadBehindProgramPage(const QString &url) {
   FBrowser->GetMainFrame()->LoadUrl(url);
 }
 
+void TBrowserControl::Reload() {
+  if (!FBrowser)
+    return;
+  if (!FFormAnswers->ShowsFormAnswer()) {
+    FPage->triggerAction(QWebEnginePage::Reload);
+    return;
+  }
+  if (std::exchange(FFormResendAsked, true))
+    return;
+  emit OnFormResend(FBrowser.get(),
+                    IFormResendCallback([this, control = QPointer<TBrowserControl>(this),
+                                         asked = FFormAnswers->Shown()](bool resend) {
+                      if (!control)
+                        return;
+                      FFormResendAsked = false;
+                      // Credentials given for a sign-in were for this reload, and go only with it.
+                      if (!resend)
+                        FLaterCredentials.clear();
+                      // An answer about a page that no longer shows sends nothing.
+                      else if (FFormAnswers->Shown() == asked)
+                        FPage->triggerAction(QWebEnginePage::Reload);
+                    }));
+}
+
 void TBrowserControl::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   if (!FBrowser) {
@@ -101,6 +127,7 @@ void TBrowserControl::CreateBrowser() {
   FLayers->addWidget(FView);
   setFocusProxy(FView);
   FBrowser = std::make_unique<IBrowser>(FPage, ++lastBrowserId);
+  FFormAnswers = std::make_unique<TFormAnswerWatch>(FPage);
   BindPageEvents();
   BindFindAndFullScreenEvents();
   BindRequestEvents();
@@ -136,15 +163,16 @@ void TBrowserControl::LoadingChanged(const QWebEngineLoadingInfo &loading) {
   IFrame *frame = browser->GetMainFrame();
   FLoading = loading.status() == QWebEngineLoadingInfo::LoadStartedStatus;
   if (FLoading) {
+    FFormAnswers->LoadStarted();
     FMainFrameCertificateError.reset();
     if (!FBehindProgramPage)
       FLayers->setCurrentWidget(FView);
     emit OnLoadStart(browser, frame);
     return;
   }
+  FFormAnswers->LoadEnded();
   if (std::exchange(FReloadAfterLoad, false))
-    QMetaObject::invokeMethod(
-        this, [this] { FBrowser->Reload(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TBrowserControl::Reload, Qt::QueuedConnection);
   const bool behindProgramPage = std::exchange(FBehindProgramPage, false);
   // The engine's own errors are negative; an HTTP status is a page the server sent.
   const bool failed =
@@ -204,6 +232,8 @@ void TBrowserControl::BindRequestEvents() {
       [this, browser, frame](IRequest &request) {
         bool result = false;
         emit OnBeforeResourceLoad(browser, frame, &request, result);
+        if (!result && request.IsMainFrame())
+          FFormAnswers->MainFrameRequest(request.GetMethod());
         return result;
       },
       FPage));
@@ -299,5 +329,5 @@ void TBrowserControl::SignInLater(const QString &key, const QString &username,
   if (FLoading)
     FReloadAfterLoad = true;
   else
-    FBrowser->Reload();
+    Reload();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/browser/certificateerror.h"
+#include "platform/browser/formanswerwatch.h"
 #include "platform/browser/terminationstatus.h"
 #include "platform/browser/terminationwatch.h"
 #include "platform/callbacks/permissioncallback.h"
@@ -20,6 +21,7 @@ class IBrowser;
 class IClientCertificateCallback;
 class IDownloadItem;
 class IFileDialogCallback;
+class IFormResendCallback;
 class IFrame;
 class IRequest;
 class QAuthenticator;
@@ -61,6 +63,9 @@ public:
   // Loads url into the main frame while the program's page stays in view until that load ends:
   // the browser's page then shows if the load succeeded.
   void LoadBehindProgramPage(const QString &url);
+  // Loads the browser's page again. A page that was the answer to a form is loaded again only
+  // once OnFormResend's callback says so, since that sends the form again.
+  void Reload();
 
 signals:
   // Every event is raised on the main thread, with the browser concerned.
@@ -101,6 +106,10 @@ signals:
                     const IFileDialogCallback &callback);
   // Progress of a download whose target is decided.
   void OnDownloadUpdated(IBrowser *browser, IDownloadItem *downloadItem);
+  // The page to be loaded again was the answer to a form: loading it sends the form again. The
+  // reload waits for callback: Cont sends the form again, Cancel leaves the page as it is, and so
+  // does a callback that no handler keeps. While it waits, other reloads are left to its answer.
+  void OnFormResend(IBrowser *browser, const IFormResendCallback &callback);
   // The browser's render process ended other than normally; the view shows nothing until the
   // next load. A process ended because its page was destroyed raises nothing.
   void OnRenderProcessTerminated(IBrowser *browser, TTerminationStatus status);
@@ -160,6 +169,8 @@ private:
   QHash<QString, std::pair<QString, QString>> FLaterCredentials;
   bool FLoading = false;
   bool FReloadAfterLoad = false;
+  std::unique_ptr<TFormAnswerWatch> FFormAnswers;
+  bool FFormResendAsked = false;
   bool FBehindProgramPage = false;
   // Where the main frame's navigation is going now, and the certificate refused there.
   QUrl FMainFrameTarget;

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include <nss.h>
 #include <prinit.h>
@@ -27,9 +29,16 @@ THomeFolders &HomeFolders() {
   return folders;
 }
 
-std::shared_future<SECStatus> &OpenedEarly() {
-  static std::shared_future<SECStatus> opened;
-  return opened;
+// The library as it is opened ahead of the engine, and the system's modules as they load into it.
+struct TOpening {
+  std::shared_future<SECStatus> Opened;
+  std::shared_future<void> ModulesLoaded;
+  std::chrono::steady_clock::time_point ModulesDue;
+};
+
+TOpening &OpenedEarly() {
+  static TOpening opening;
+  return opening;
 }
 
 // The engine makes its folder before it opens the database; only empty folders that were not
@@ -53,8 +62,6 @@ SECStatus Open(const QString &folder) {
     status = NSS_Init(("sql:" + folder).toLocal8Bit().constData());
   if (status != SECSuccess)
     status = NSS_NoDB_Init(nullptr);
-  if (status == SECSuccess)
-    SystemModules::Load();
   return status;
 }
 
@@ -71,12 +78,29 @@ void OpenBeforeEngine() {
   // The library's runtime starts here, before any thread of the engine's or the library's can
   // start it at the same time.
   PR_Init(PR_USER_THREAD, PR_PRIORITY_NORMAL, 0);
-  OpenedEarly() = std::async(std::launch::async, Open, folders.Database).share();
+  std::promise<SECStatus> opened;
+  std::promise<void> modulesLoaded;
+  TOpening &opening = OpenedEarly();
+  opening.Opened = opened.get_future().share();
+  opening.ModulesLoaded = modulesLoaded.get_future().share();
+  opening.ModulesDue = std::chrono::steady_clock::now() + SystemModules::LoadTimeLimit;
+  // Not joined: a module that never finishes loading must not hold the program.
+  std::thread([database = folders.Database, opened = std::move(opened),
+               modulesLoaded = std::move(modulesLoaded)]() mutable {
+    const SECStatus status = Open(database);
+    opened.set_value(status);
+    if (status == SECSuccess)
+      SystemModules::Load();
+    modulesLoaded.set_value();
+  }).detach();
 }
 
 void WaitForOpening() {
-  if (OpenedEarly().valid())
-    OpenedEarly().wait();
+  const TOpening &opening = OpenedEarly();
+  if (!opening.Opened.valid())
+    return;
+  opening.Opened.wait();
+  opening.ModulesLoaded.wait_until(opening.ModulesDue);
 }
 
 } // namespace CertificateDatabase
@@ -85,9 +109,14 @@ void WaitForOpening() {
 // the first secure page. Defined here, it takes the library's place for the whole process and
 // waits for the library as it is opened ahead of the engine.
 extern "C" SECStatus NSS_InitReadWrite(const char *) {
-  if (!OpenedEarly().valid())
+  TOpening &opening = OpenedEarly();
+  if (!opening.Opened.valid())
     CertificateDatabase::OpenBeforeEngine();
-  const SECStatus status = OpenedEarly().get();
+  const SECStatus status = opening.Opened.get();
+  // Every secure page waits for this call: past the time limit, they go on without the modules
+  // that have not loaded yet.
+  if (opening.ModulesLoaded.wait_until(opening.ModulesDue) == std::future_status::timeout)
+    SystemModules::ReportNotLoadedInTime();
   RemoveCreatedFolders();
   return status;
 }

@@ -4,6 +4,7 @@
 #include <pk11pub.h>
 #include <secport.h>
 
+#include "platform/certificates/tokenlogin.h"
 #include "platform/certificates/tokenpinrequest.h"
 
 #include <dlfcn.h>
@@ -26,13 +27,19 @@ TTokenPinRequest Request(PK11SlotInfo *slot, PRBool retry) {
   return request;
 }
 
-// The library's question for a token's PIN, asked on one of its threads. It asks again after a
-// wrong PIN until it gets none; a locked token is not asked again.
-char *AskTokenPin(PK11SlotInfo *slot, PRBool retry, void *) {
+// A locked token is not asked.
+std::optional<QByteArray> AskPerson(PK11SlotInfo *slot, bool retry) {
   CK_TOKEN_INFO info;
   if (TokenInfo(slot, info) && (info.flags & CKF_USER_PIN_LOCKED))
-    return nullptr;
-  std::optional<QByteArray> pin = TokenPins::Ask(Request(slot, retry));
+    return std::nullopt;
+  return TokenPins::Ask(Request(slot, retry));
+}
+
+// The library's question for a token's PIN, asked on one of its threads. The PIN it gets is one the
+// token has taken already: the library's own login then finds the token logged in.
+char *AskTokenPin(PK11SlotInfo *slot, PRBool retry, void *) {
+  std::optional<QByteArray> pin =
+      TokenLogin::PinFor(slot, retry, [slot](bool again) { return AskPerson(slot, again); });
   if (!pin)
     return nullptr;
   // The library wipes and frees its copy once it has logged in.

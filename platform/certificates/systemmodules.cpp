@@ -6,10 +6,15 @@
 #include <secmod.h>
 
 #include "platform/certificates/moduleregistry.h"
+#include "platform/certificates/systemmodulesnotice.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace {
+
+constexpr char TrustModule[] = "System Trust";
+constexpr char TokensModule[] = "System Tokens";
 
 // A value inside a module specification, quoted as the certificate library reads it.
 QByteArray Quoted(QByteArray value) {
@@ -39,8 +44,19 @@ void Load() {
   // p11-kit keeps its trust module out of its proxy: it comes on its own, with the settings an
   // administrator may give it.
   if (const auto trust = ModuleRegistry::Find("p11-kit-trust"))
-    LoadModule("System Trust", *trust);
-  LoadModule("System Tokens", TRegisteredModule{P11_KIT_PROXY_MODULE, {}});
+    LoadModule(TrustModule, *trust);
+  LoadModule(TokensModule, TRegisteredModule{P11_KIT_PROXY_MODULE, {}});
+}
+
+void ReportNotLoadedInTime() {
+  // The trust module loads first: when it is there, only the tokens are missing.
+  SECMODModule *trust = SECMOD_FindModule(TrustModule);
+  const bool tokensOnly = trust != nullptr;
+  if (trust)
+    SECMOD_DestroyModule(trust);
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [tokensOnly] {
+    emit TSystemModulesNotice::Instance()->NotLoadedInTime(tokensOnly);
+  });
 }
 
 } // namespace SystemModules

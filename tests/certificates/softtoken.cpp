@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <dlfcn.h>
+
 namespace {
 
 constexpr char Module[] = "/usr/lib/softhsm/libsofthsm2.so";
@@ -35,7 +37,27 @@ bool Make(const QString &folder, const QString &pkcs12) {
                        {"-dbdir", database, "-add", "SoftHSM2", "-libfile", Module, "-force"}) &&
          Commands::Run(QStringLiteral("pk12util"),
                        {"-i", pkcs12, "-d", database, "-h", Label, "-W", "test", "-K", Pin}) &&
-         SystemStore::RegisterModule(QStringLiteral("softhsm2"), QLatin1String(Module));
+         Register();
+}
+
+bool Register() {
+  return SystemStore::RegisterModule(QStringLiteral("softhsm2"),
+                                     QStringLiteral(QUILLMERE_TEST_MODULE));
+}
+
+void HoldStartUntil(const QString &release) {
+  qputenv("QUILLMERE_TEST_MODULE_HOLD", release.toLocal8Bit());
+}
+
+int WrongPins() {
+  // The module as the certificate library loaded it; not loaded again here.
+  void *module = dlopen(QUILLMERE_TEST_MODULE, RTLD_NOW | RTLD_NOLOAD);
+  if (!module)
+    return -1;
+  const auto wrongPins = reinterpret_cast<int (*)()>(dlsym(module, "QuillmereTestWrongPins"));
+  const int count = wrongPins ? wrongPins() : -1;
+  dlclose(module);
+  return count;
 }
 
 } // namespace SoftToken

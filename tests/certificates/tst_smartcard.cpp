@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: MIT
+// The certificate library's headers use a name that Qt's headers define as a macro: they come
+// first.
+#include <pk11pub.h>
+
 #include "platform/certificates/tokenpin.h"
 #include "tests/certificates/softtoken.h"
 #include "tests/certificates/systemstore.h"
@@ -13,6 +17,7 @@
 #include "window/mainform.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +25,9 @@
 #include <QScopeGuard>
 #include <QWebEnginePage>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -45,6 +53,16 @@ bool Administer() {
          !company.IssueClient(QStringLiteral("person"), QLatin1String(Person))
               .Certificate.isEmpty() &&
          SoftToken::Make(TokenFolder(), Pki() + QStringLiteral("/person.p12"));
+}
+
+// Whether the thread tid of this process sleeps, waiting for something.
+bool Sleeps(pid_t tid) {
+  QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(tid));
+  if (tid == 0 || !stat.open(QIODevice::ReadOnly))
+    return false;
+  // The command name may hold spaces and parentheses: the state follows the last ')'.
+  const QByteArray text = stat.readAll();
+  return text.mid(text.lastIndexOf(')') + 2, 1) == "S";
 }
 
 // What a PIN dialog showed.
@@ -178,6 +196,61 @@ private slots:
     QCOMPARE(prompts.size(), 2);
     QVERIFY(prompts[0].contains(QStringLiteral("\"Card A\"")));
     QVERIFY(prompts[1].contains(QStringLiteral("\"Card B\"")));
+  }
+
+  // Two of the library's threads need the card's PIN at once, as two connections that want its
+  // key do: the person is asked once, a wrong PIN costs the card one try, not one per thread,
+  // and the right one serves both. An empty PIN cannot be given.
+  void requestsForOneTokenShareOneLogin() {
+    PK11SlotInfo *slot = PK11_FindSlotByName(SoftToken::Label);
+    QVERIFY(slot);
+    const auto freeSlot = qScopeGuard([slot] { PK11_FreeSlot(slot); });
+    // The tests before logged in.
+    QCOMPARE(PK11_Logout(slot), SECSuccess);
+    const int wrongBefore = SoftToken::WrongPins();
+    QVERIFY(wrongBefore >= 0);
+
+    std::atomic<pid_t> threads[2] = {0, 0};
+    bool emptyRefused = false;
+    std::vector<PinDialogSeen> seen;
+    DialogDriver<TTokenPinDialog> pinDialogs(
+        [&seen, &emptyRefused](TTokenPinDialog *dialog, int number) {
+          seen.push_back({dialog->lblPrompt->text(),
+                          dialog->lblWarning->isVisible() ? dialog->lblWarning->text() : QString(),
+                          dialog->edPin->echoMode() == QLineEdit::Password});
+          if (number == 1) {
+            QTest::keyClick(dialog->edPin, Qt::Key_Return);
+            emptyRefused = !dialog->btnOk->isEnabled() && dialog->isVisible();
+          }
+          QTest::keyClicks(dialog->edPin,
+                           number == 1 ? QStringLiteral("0000") : QLatin1String(SoftToken::Pin));
+          QTest::keyClick(dialog->edPin, Qt::Key_Return);
+        },
+        // Answered once both threads wait: one for the person, the other for its login, or, as
+        // it was before, for the same question.
+        [&threads] { return Sleeps(threads[0]) && Sleeps(threads[1]); });
+    const auto authenticate = [slot](std::atomic<pid_t> &thread) {
+      return std::async(std::launch::async, [slot, &thread] {
+        thread = gettid();
+        return PK11_Authenticate(slot, PR_TRUE, nullptr);
+      });
+    };
+    std::future<SECStatus> first = authenticate(threads[0]);
+    std::future<SECStatus> second = authenticate(threads[1]);
+    const auto cancelOpenDialogs = qScopeGuard([] {
+      while (auto *dialog = qobject_cast<TTokenPinDialog *>(QApplication::activeModalWidget()))
+        dialog->reject();
+    });
+    const auto answered = [](std::future<SECStatus> &answer) {
+      return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(answered(first) && answered(second), WindowFixture::Timeout);
+    QCOMPARE(first.get(), SECSuccess);
+    QCOMPARE(second.get(), SECSuccess);
+    QCOMPARE(SoftToken::WrongPins() - wrongBefore, 1);
+    QCOMPARE(seen.size(), 2u);
+    QVERIFY(emptyRefused);
+    QVERIFY(seen[1].warning.contains(QStringLiteral("The PIN was wrong")));
   }
 
   // Certificate requests and tokens leave the home folder as empty as it was.

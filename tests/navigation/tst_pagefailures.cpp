@@ -13,9 +13,6 @@
 
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QWebEngineView>
-
-#include <signal.h>
 
 #include <memory>
 
@@ -29,15 +26,6 @@ const QByteArray SpinningScript = "var request = new XMLHttpRequest();"
                                   "request.open('GET', '/spinning', false);"
                                   "request.send();"
                                   "for (;;) {}";
-
-// Ends a render process as a crash or the kernel's out-of-memory killer would: at once, unasked.
-// False when control shows no page whose process is this program's.
-bool KillRenderProcessOf(TBrowserControl *control) {
-  QWebEngineView *view = ShownView(control);
-  const qint64 pid = view ? view->page()->renderProcessPid() : 0;
-  return pid > 0 && DescendantsOf(QCoreApplication::applicationPid()).contains(pid) &&
-         ::kill(static_cast<pid_t>(pid), SIGKILL) == 0;
-}
 
 } // namespace
 

@@ -4,8 +4,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 ModalDialogWatch::ModalDialogWatch(const QMetaObject &dialogClass, Act act,
                                    std::function<bool()> ready)
@@ -38,4 +41,12 @@ void Dismiss(QDialog *dialog, Dismissal how, QAbstractButton *cancel) {
     dialog->close();
     break;
   }
+}
+
+QAbstractButton *ButtonOf(const QMessageBox *box, const QString &text) {
+  const QList<QAbstractButton *> buttons = box->buttons();
+  const auto button =
+      std::find_if(buttons.begin(), buttons.end(),
+                   [&](const QAbstractButton *each) { return each->text() == text; });
+  return button == buttons.end() ? nullptr : *button;
 }

@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 // Looks for the application's modal dialog of one class (QApplication::activeModalWidget, which
@@ -51,3 +52,6 @@ public:
 enum class Dismissal { CancelButton, EscapeKey, Close };
 // Dismisses dialog as how says; cancel is its Cancel button.
 void Dismiss(QDialog *dialog, Dismissal how, QAbstractButton *cancel);
+
+// The button of box that reads text; null when there is none.
+QAbstractButton *ButtonOf(const QMessageBox *box, const QString &text);

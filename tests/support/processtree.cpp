@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/processtree.h"
 
+#include "tests/support/shownpage.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QWebEngineView>
+
+#include <signal.h>
 
 #include <map>
 
@@ -39,4 +45,11 @@ QList<qint64> DescendantsOf(qint64 root) {
     }
   }
   return found;
+}
+
+bool KillRenderProcessOf(TBrowserControl *control) {
+  QWebEngineView *view = ShownView(control);
+  const qint64 pid = view ? view->page()->renderProcessPid() : 0;
+  return pid > 0 && DescendantsOf(QCoreApplication::applicationPid()).contains(pid) &&
+         ::kill(static_cast<pid_t>(pid), SIGKILL) == 0;
 }

@@ -70,15 +70,6 @@ void SignIn(TSignInDialog *dialog, const QString &user, const QString &password)
 
 enum class Answer { Allow, Deny, EscapeKey, Close };
 
-// The button of box that reads text; null when there is none.
-QAbstractButton *ButtonOf(const QMessageBox *box, const QString &text) {
-  const QList<QAbstractButton *> buttons = box->buttons();
-  const auto button =
-      std::find_if(buttons.begin(), buttons.end(),
-                   [&](const QAbstractButton *each) { return each->text() == text; });
-  return button == buttons.end() ? nullptr : *button;
-}
-
 } // namespace
 
 class TestPageQuestions : public QObject {

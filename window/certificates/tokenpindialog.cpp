@@ -52,6 +52,10 @@ TTokenPinDialog::TTokenPinDialog(const TTokenPinRequest &request, QWidget *paren
   btnOk = buttons->addButton(QDialogButtonBox::Ok);
   btnCancel = buttons->addButton(QDialogButtonBox::Cancel);
   btnOk->setDefault(true);
+  // An empty PIN would cost the token a try.
+  btnOk->setEnabled(false);
+  connect(edPin, &QLineEdit::textChanged, btnOk,
+          [this](const QString &pin) { btnOk->setEnabled(!pin.isEmpty()); });
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
