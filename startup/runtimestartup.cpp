@@ -2,10 +2,12 @@
 #include "startup/runtimestartup.h"
 
 #include "localscheme/localscheme.h"
+#include "platform/certificates/librarytakeover.h"
 #include "platform/renderbridge/renderprocess.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scheme/schemehandlerfactory.h"
 #include "renderer/customrenderprocesshandler.h"
+#include "startup/applicationerror.h"
 
 bool StartRuntime(int &argc, char **&argv) {
   RenderProcess::SetHandler(std::make_unique<TCustomRenderProcessHandler>());
@@ -22,4 +24,10 @@ bool StartRuntime(int &argc, char **&argv) {
 
 void RegisterLocalSchemeHandler() {
   RegisterSchemeHandlerFactory("local", [] { return std::make_shared<TFileScheme>(); });
+}
+
+void VerifyCertificateLibraryTakeover() {
+  const QString faults = LibraryTakeover::Faults();
+  if (!faults.isEmpty())
+    ReportApplicationError("ECertificateLibrary", faults);
 }

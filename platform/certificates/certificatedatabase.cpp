@@ -78,9 +78,9 @@ void OpenBeforeEngine() {
 } // namespace CertificateDatabase
 
 // The engine opens ~/.pki/nssdb for writing with this call, which creates the database files on
-// the first secure page. Defined here, it takes the library's place for the whole process and
-// waits for the library as it is opened ahead of the engine.
-extern "C" SECStatus NSS_InitReadWrite(const char *) {
+// the first secure page. Defined here, it takes the library's place for the whole process (see
+// librarytakeover.h) and waits for the library as it is opened ahead of the engine.
+extern "C" [[gnu::visibility("default")]] SECStatus NSS_InitReadWrite(const char *) {
   if (!OpenedEarly().valid())
     CertificateDatabase::OpenBeforeEngine();
   const SECStatus status = OpenedEarly().get();

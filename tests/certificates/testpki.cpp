@@ -96,6 +96,14 @@ bool TestPki::Make() {
               database, QStringLiteral("-W"), QString(), QStringLiteral("-K"), QString()});
 }
 
+std::unique_ptr<TestPki> TestPki::MakeHome() {
+  auto pki = std::make_unique<TestPki>();
+  if (!pki->Make())
+    qFatal("The test's certificates could not be made");
+  qputenv("HOME", QFile::encodeName(pki->Home()));
+  return pki;
+}
+
 bool TestPki::MakeServer(const QString &name, const QStringList &names, const QDateTime &validFrom,
                          const QDateTime &validUntil, bool selfSigned) {
   QStringList dnsNames;

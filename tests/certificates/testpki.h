@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // Certificates that a test makes with OpenSSL in a temporary folder: an authority of its own,
 // server certificates, and a home folder whose certificate database (made with certutil and
 // pk12util) trusts that authority and holds the person's client certificate with its key.
@@ -18,6 +20,10 @@ public:
   // Makes the authority, the person's certificate and the home folder; false, with a warning
   // that says why, when that fails.
   bool Make();
+  // Makes them, and makes the home folder the process's home, where the engine reads the
+  // person's certificate database; the test ends when they cannot be made. Call it before the
+  // engine starts.
+  static std::unique_ptr<TestPki> MakeHome();
 
   // The home folder to give the program.
   QString Home() const { return FDir.filePath(QStringLiteral("home")); }
