@@ -45,6 +45,8 @@ function(configure host scheme result_variable output_variable login_page_variab
       endif()
     endforeach()
   endif()
+  # CMake wraps its messages: one space between words, wherever the lines broke.
+  string(REGEX REPLACE "[ \n]+" " " output "${output}")
   set(${result_variable} "${result}" PARENT_SCOPE)
   set(${output_variable} "${output}" PARENT_SCOPE)
   set(${login_page_variable} "${login_page}" PARENT_SCOPE)
@@ -53,15 +55,18 @@ endfunction()
 set(failures "")
 
 configure(portal.example.org http result output login_page)
-string(FIND "${output}" "QUILLMERE_SERVICE_SCHEME=http: the login page of portal.example.org" warned)
-if(NOT result EQUAL 0 OR warned EQUAL -1 OR
+string(CONCAT warning "CMake Warning at [^ ]+ \\(message\\): QUILLMERE_SERVICE_SCHEME=http: the "
+                     "login page of portal.example.org and everything typed into it, the "
+                     "password too, cross the network in plain text")
+string(REGEX MATCH "${warning}" warned "${output}")
+if(NOT result EQUAL 0 OR NOT warned OR
    NOT login_page STREQUAL "http://portal.example.org/login.aspx")
   string(APPEND failures "\nhttp for a real service: not configured with a warning and "
                          "[${login_page}]:\n${output}")
 endif()
 
 configure(portal.example.org ftp result output login_page)
-string(FIND "${output}" "QUILLMERE_SERVICE_SCHEME: \"ftp\" is not a scheme" refused)
+string(FIND "${output}" "QUILLMERE_SERVICE_SCHEME: \"ftp\" is not a scheme for the login page" refused)
 if(result EQUAL 0 OR refused EQUAL -1)
   string(APPEND failures "\nthe scheme ftp was not refused:\n${output}")
 endif()

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 
 namespace {
@@ -106,10 +107,12 @@ std::unique_ptr<TestPki> TestPki::MakeHome() {
 
 bool TestPki::MakeServer(const QString &name, const QStringList &names, const QDateTime &validFrom,
                          const QDateTime &validUntil, bool selfSigned) {
-  QStringList dnsNames;
+  QStringList alternativeNames;
   for (const QString &each : names)
-    dnsNames << QStringLiteral("DNS:") + each;
-  const QStringList environment{QStringLiteral("NAMES=") + dnsNames.join(u',')};
+    alternativeNames << (QHostAddress(each).isNull() ? QStringLiteral("DNS:")
+                                                     : QStringLiteral("IP:")) +
+                            each;
+  const QStringList environment{QStringLiteral("NAMES=") + alternativeNames.join(u',')};
   const QStringList request{QStringLiteral("req"), QStringLiteral("-config"),
                             Path(QStringLiteral("openssl.cnf")), QStringLiteral("-subj"),
                             QStringLiteral("/CN=%1").arg(names.constFirst())};

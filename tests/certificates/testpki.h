@@ -30,9 +30,10 @@ public:
   // The authority's certificate, for servers that check client certificates.
   QString AuthorityCertificate() const { return Path(QStringLiteral("authority.crt")); }
 
-  // A server certificate for names, valid from validFrom until validUntil, issued by the
-  // authority, or by itself when selfSigned. Its certificate and key are at Path(name + ".crt")
-  // and Path(name + ".key"); false, with a warning, when it could not be made.
+  // A server certificate for names (host names, or addresses), valid from validFrom until
+  // validUntil, issued by the authority, or by itself when selfSigned. Its certificate and key are
+  // at Path(name + ".crt") and Path(name + ".key"); false, with a warning, when it could not be
+  // made.
   bool MakeServer(const QString &name, const QStringList &names, const QDateTime &validFrom,
                   const QDateTime &validUntil, bool selfSigned = false);
   QString Path(const QString &file) const { return FDir.filePath(file); }

@@ -80,7 +80,10 @@ private slots:
     qputenv("KRB5_CONFIG", FRealm.ConfigPath().toLocal8Bit());
     qputenv("KRB5CCNAME", "FILE:" + FRealm.CachePath().toLocal8Bit());
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    QVERIFY(Pki->MakeServer(QStringLiteral("spnego"), WebHosts, now.addDays(-1), now.addDays(30)));
+    // The runtime checks the certificate against the address that the test's host rules map each
+    // host to.
+    QVERIFY(Pki->MakeServer(QStringLiteral("spnego"), WebHosts + QStringList{"127.0.0.1"},
+                            now.addDays(-1), now.addDays(30)));
     QVERIFY(FSpnego.Start(FRealm.Environment(), Pki->Path(QStringLiteral("spnego.crt")),
                           Pki->Path(QStringLiteral("spnego.key"))));
     // One window for all: each case loads a host of its own.
