@@ -26,6 +26,9 @@ public:
   QString Url(const QString &server, const QString &host, const QString &path) const;
   // The requests server was asked for path on host, in order.
   QList<Request> Requests(const QString &server, const QString &host, const QString &path);
+  // How many handshakes with server the browser ended, as it does when it refuses the
+  // certificate.
+  int RefusedHandshakes(const QString &server);
 
 private:
   ReportingServer FServers;

@@ -63,7 +63,7 @@ class TestRemoteDebuggingOff : public QObject {
   Q_OBJECT
 
   // The service's login page: over TLS with a certificate from an authority that this computer
-  // does not trust, so that a certificate check that holds shows in the window's caption; or in
+  // does not trust, so that a certificate check that holds shows as a refused handshake; or in
   // plain HTTP where the build asks for its login page so.
   QTemporaryDir FPki;
   TlsServers FTls;
@@ -73,21 +73,22 @@ class TestRemoteDebuggingOff : public QObject {
     return LoginPageOverTls ? FTls.Port(QStringLiteral("untrusted")) : FHttp.Port();
   }
 
-  bool LoadedOverTls() {
-    return LoginPageOverTls &&
-           !FTls.Requests(QStringLiteral("untrusted"), ServiceHost, QStringLiteral("/login.aspx"))
-                .isEmpty();
+  // How often the login page was asked for over TLS.
+  int TlsLoads() {
+    return LoginPageOverTls
+               ? static_cast<int>(FTls.Requests(QStringLiteral("untrusted"), ServiceHost,
+                                                QStringLiteral("/login.aspx"))
+                                      .size())
+               : 0;
   }
 
-  // Whether the window has decided about its login page; the runtime then runs, and with it any
+  // How often a window has decided about its login page; the runtime then runs, and with it any
   // DevTools server it runs. Over TLS it has refused the certificate, or, were the check weakened,
   // loaded the page; in plain HTTP it has loaded the page.
-  bool Decided(const ProgramRun &run) {
+  int Decisions() {
     if (!LoginPageOverTls)
-      return FHttp.RequestCount("/loaded") == 1;
-    return run.Caption() ==
-               QStringLiteral("The certificate of %1 is not accepted").arg(ServiceHost) ||
-           LoadedOverTls();
+      return FHttp.RequestCount("/loaded");
+    return FTls.RefusedHandshakes(QStringLiteral("untrusted")) + TlsLoads();
   }
 
 private slots:
@@ -162,12 +163,13 @@ private slots:
     arguments.replaceInStrings(QStringLiteral("%1"),
                                QStringLiteral("--host-resolver-rules=%1").arg(rules));
 
+    const int decisionsBefore = Decisions();
     ProgramRun run;
     run.Start(environment, {}, {}, arguments);
-    const bool decided = QTest::qWaitFor([&] { return Decided(run); }, 30000);
+    const bool decided = QTest::qWaitFor([&] { return Decisions() > decisionsBefore; }, 30000);
     const QByteArray errors = run.Process().readAllStandardError();
     QVERIFY2(decided, errors.constData());
-    QVERIFY2(!LoadedOverTls(), "The login page loaded: its certificate was accepted");
+    QVERIFY2(TlsLoads() == 0, "The login page loaded: its certificate was accepted");
     QVERIFY2(DroppedLines(errors) == said, errors.constData());
     QVERIFY(!RunsDevToolsServer(run.Pid()));
     QCOMPARE(PortsOfTheProgram(run), QList<int>{});

@@ -57,15 +57,6 @@ uint32_t ProgramRun::MainWindow() const {
   return 0;
 }
 
-QString ProgramRun::Caption() const {
-  const uint32_t window = MainWindow();
-  for (const X11Windows::TopLevel &each : X11Windows::List()) {
-    if (window != 0 && each.id == window)
-      return each.title;
-  }
-  return {};
-}
-
 QList<qint64> ProgramRun::Descendants() const { return DescendantsOf(Pid()); }
 
 int ProgramRun::CloseAndWait(int timeoutMs) {

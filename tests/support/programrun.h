@@ -27,8 +27,6 @@ public:
 
   // The program's viewable top-level window, 0 while there is none.
   uint32_t MainWindow() const;
-  // That window's caption, which follows its page's title; empty while there is none.
-  QString Caption() const;
   // Every process started below the program, with their pids.
   QList<qint64> Descendants() const;
   // Closes the window as one click on its close button would and answers the exit code (-1:
