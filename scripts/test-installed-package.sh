@@ -62,11 +62,15 @@ loaded() {
 export QTWEBENGINE_CHROMIUM_FLAGS="--host-resolver-rules=\"MAP $host 127.0.0.1:$service_port\""
 home=$state/home
 mkdir "$home"
+# Its standard error is kept as well: at start it checks that the certificate library's calls reach
+# its own functions, and says "Application Error" when they would not.
 env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$home" \
-  /usr/bin/quillmere &
+  /usr/bin/quillmere 2> >(tee "$state/program.err" >&2) &
 program=$!
 for _ in $(seq 600); do
   loaded && break
+  ! grep -q "^Application Error" "$state/program.err" ||
+    fail "quillmere failed to start: $(cat "$state/program.err")"
   kill -0 $program 2>/dev/null || fail "quillmere ended before its page loaded"
   sleep 0.1
 done
