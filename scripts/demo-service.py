@@ -3,7 +3,9 @@
 """A stand-in for the web service on 127.0.0.1: its login page, for trying Quillmere locally.
 
 Writes the port it listens on to DIR/port, and touches DIR/ready when a browser reports that
-the login page has finished loading."""
+the login page has finished loading. Given an address after DIR, the login page also shows that
+page in a frame, and has finished loading once the frame has."""
+import html
 import http.server
 import pathlib
 import sys
@@ -22,7 +24,7 @@ form { background: white; margin-top: 12vh; padding: 2em 3em; border-radius: 8px
 <button>Sign in</button>
 </form>
 <script>addEventListener('load', () => { new Image().src = '/ready'; });</script>
-</body></html>
+FRAME</body></html>
 """
 
 
@@ -47,6 +49,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 
 state = pathlib.Path(sys.argv[1])
+frame = f'<iframe src="{html.escape(sys.argv[2])}"></iframe>\n' if len(sys.argv) > 2 else ""
+LOGIN_PAGE = LOGIN_PAGE.replace(b"FRAME", frame.encode())
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
 (state / "port").write_text(str(server.server_address[1]))
 server.serve_forever()

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package quillmere_<version>_<arch>.deb into build-package/. Arguments are
 # build settings for CMake, for example -DQUILLMERE_SERVICE_HOST=portal.example.org; each run
-# starts from the defaults, so a setting left out is not kept from an earlier run. The package
+# starts from the defaults, so a setting left out is not kept from an earlier run. The package is
+# for people at work: it serves no DevTools unless -DQUILLMERE_REMOTE_DEBUGGING=ON is given. It
 # is checked with desktop-file-validate, appstreamcli and lintian before its path is printed.
 # QUILLMERE_MAINTAINER names the package's maintainer ("Name <address>"), by default the
 # Quillmere maintainers.
@@ -30,7 +31,7 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
-        "${launcher[@]}" "$@"
+        -DQUILLMERE_REMOTE_DEBUGGING=OFF "${launcher[@]}" "$@"
 cmake --build "$build" -j"$(nproc)"
 
 # dpkg-shlibdeps expects the package's files in debian/<package>/, beside debian/control and

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# CI: builds the Debian package, installs it, runs the installed /usr/bin/quillmere on a virtual
-# display until the stand-in service's login page has loaded, and removes the package again.
+# CI: builds the Debian package, installs it, checks that the installed /usr/bin/quillmere lists
+# the functions it takes over from the certificate library in its dynamic symbol table (see
+# platform/certificates/librarytakeover.h; the program checks at start that the process binds them
+# there), runs it (scripts/test-installed-package.sh: the stand-in service's login page with an
+# HTTPS page, a home folder that stays empty, no listening port), and removes the package again.
 # Arguments are build settings, passed to scripts/package.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,25 +21,16 @@ cleanup() {
 trap cleanup EXIT
 (cd build-package && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q ./quillmere_*.deb)
 
-# Whatever host the package was built for, it resolves to the stand-in here.
-host=$(sed -n 's/^QUILLMERE_SERVICE_HOST:STRING=//p' build-package/CMakeCache.txt)
-python3 scripts/demo-service.py "$state" &
-while [ ! -s "$state/port" ]; do sleep 0.1; done
-export QTWEBENGINE_CHROMIUM_FLAGS="--host-resolver-rules=\"MAP $host 127.0.0.1:$(cat "$state/port")\""
+symbols=$(nm -D --defined-only /usr/bin/quillmere)
+for symbol in NSS_InitReadWrite PK11_SetPasswordFunc; do
+  grep -qE " T $symbol\$" <<<"$symbols" ||
+    { echo "/usr/bin/quillmere does not export $symbol" >&2; exit 1; }
+done
+echo "The installed program exports the certificate library's functions that it takes over."
 
-# The stand-in's login page reports its load event; the program must still be running then.
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  /usr/bin/quillmere & program=$!
-  for _ in $(seq 600); do
-    [ -e "$1/ready" ] && break
-    kill -0 $program 2>/dev/null || { echo "quillmere ended before its page loaded" >&2; exit 1; }
-    sleep 0.1
-  done
-  [ -e "$1/ready" ] || { echo "The login page did not load within a minute" >&2; exit 1; }
-  kill -0 $program || exit 1
-  kill $program
-  wait $program || true' _ "$state"
-echo "The installed package showed the login page."
+remote_debugging=$(sed -n 's/^QUILLMERE_REMOTE_DEBUGGING:BOOL=//p' build-package/CMakeCache.txt)
+tests/support/ownnetworkanddisplay.sh tests/certificates/inowntruststore.sh \
+  scripts/test-installed-package.sh "$state" "$remote_debugging"
 
 DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y -q quillmere
 if [ -e /usr/bin/quillmere ]; then echo "/usr/bin/quillmere is left after removal" >&2; exit 1; fi

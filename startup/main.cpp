@@ -15,6 +15,7 @@ int main(int argc, char *argv[]) {
   if (!StartRuntime(argc, argv))
     return 0;
   QApplication app(argc, argv);
+  VerifyCertificateLibraryTakeover();
   RegisterLocalSchemeHandler();
   auto MainForm = std::make_unique<TMainForm>();
   MainForm->show();

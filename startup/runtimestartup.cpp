@@ -2,11 +2,13 @@
 #include "startup/runtimestartup.h"
 
 #include "localscheme/localscheme.h"
+#include "platform/certificates/librarytakeover.h"
 #include "platform/devtools/remotedebugging.h"
 #include "platform/renderbridge/renderprocess.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scheme/schemehandlerfactory.h"
 #include "renderer/customrenderprocesshandler.h"
+#include "startup/applicationerror.h"
 #include "startup/standarderror.h"
 
 bool StartRuntime(int &argc, char **&argv) {
@@ -27,4 +29,10 @@ bool StartRuntime(int &argc, char **&argv) {
 
 void RegisterLocalSchemeHandler() {
   RegisterSchemeHandlerFactory("local", [] { return std::make_shared<TFileScheme>(); });
+}
+
+void VerifyCertificateLibraryTakeover() {
+  const QString faults = LibraryTakeover::Faults();
+  if (!faults.isEmpty())
+    ReportApplicationError("ECertificateLibrary", faults);
 }

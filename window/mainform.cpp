@@ -30,7 +30,7 @@
 namespace {
 
 const QString ServiceHost = QStringLiteral(QUILLMERE_SERVICE_HOST);
-const QString LoginPage = QStringLiteral("http://" QUILLMERE_SERVICE_HOST "/login.aspx");
+const QString LoginPage = QStringLiteral(QUILLMERE_LOGIN_PAGE);
 
 constexpr int DesignWidth = 864;
 constexpr int DesignHeight = 672;

@@ -106,9 +106,9 @@ void WaitForOpening() {
 } // namespace CertificateDatabase
 
 // The engine opens ~/.pki/nssdb for writing with this call, which creates the database files on
-// the first secure page. Defined here, it takes the library's place for the whole process and
-// waits for the library as it is opened ahead of the engine.
-extern "C" SECStatus NSS_InitReadWrite(const char *) {
+// the first secure page. Defined here, it takes the library's place for the whole process (see
+// librarytakeover.h) and waits for the library as it is opened ahead of the engine.
+extern "C" [[gnu::visibility("default")]] SECStatus NSS_InitReadWrite(const char *) {
   TOpening &opening = OpenedEarly();
   if (!opening.Opened.valid())
     CertificateDatabase::OpenBeforeEngine();

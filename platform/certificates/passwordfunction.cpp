@@ -52,8 +52,8 @@ char *AskTokenPin(PK11SlotInfo *slot, PRBool retry, void *) {
 
 // The engine sets its own password function, which answers only through dialogs of the engine's
 // that this runtime does not have. Defined here, this takes the library's place for the whole
-// process and sets the program's function instead.
-extern "C" void PK11_SetPasswordFunc(PK11PasswordFunc) {
+// process (see librarytakeover.h) and sets the program's function instead.
+extern "C" [[gnu::visibility("default")]] void PK11_SetPasswordFunc(PK11PasswordFunc) {
   using TSetter = void (*)(PK11PasswordFunc);
   static const auto librarySetter =
       reinterpret_cast<TSetter>(dlsym(RTLD_NEXT, "PK11_SetPasswordFunc"));

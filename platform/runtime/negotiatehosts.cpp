@@ -9,11 +9,12 @@ QByteArray NegotiateHostsSwitch(const QStringList &entries) {
     const auto [host, withSubdomains] = HostName::ListEntry(entry);
     if (host.isEmpty())
       continue;
-    // The runtime matches an address's whole host against each pattern, "*" standing for any
-    // characters: "*.example.org" covers the hosts below example.org, but not example.org itself.
-    patterns << host;
+    // The runtime matches an address's scheme and whole host against each pattern, "*" standing
+    // for any characters: "*.example.org" covers the hosts below example.org, but not example.org
+    // itself. Only https: over plain HTTP anyone on the way could take the ticket and replay it.
+    patterns << QStringLiteral("https://") + host;
     if (withSubdomains)
-      patterns << QStringLiteral("*.") + host;
+      patterns << QStringLiteral("https://*.") + host;
   }
   if (patterns.isEmpty())
     return {};

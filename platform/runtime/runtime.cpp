@@ -6,6 +6,7 @@
 #include "platform/runtime/chromiumflags.h"
 #include "platform/runtime/localreadguard.h"
 #include "platform/runtime/negotiatehosts.h"
+#include "platform/runtime/weakeningswitches.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>
@@ -48,6 +49,12 @@ QByteArray OwnExecutablePath() {
   return length > 0 ? QByteArray(path, length) : QByteArray();
 }
 
+// One line on standard error says what a build without DevTools dropped, and why.
+void SayDropped(const char *why, const QList<QByteArray> &dropped) {
+  if (!dropped.isEmpty())
+    std::fprintf(stderr, "quillmere: %s; dropped %s\n", why, dropped.join(", ").constData());
+}
+
 // Nothing listens in a build that serves no DevTools, whatever the runtime is told: every
 // remote-debugging setting goes, and one line says which.
 void DropRemoteDebugging(TChromiumFlags &flags) {
@@ -55,9 +62,7 @@ void DropRemoteDebugging(TChromiumFlags &flags) {
   if (qEnvironmentVariableIsSet("QTWEBENGINE_REMOTE_DEBUGGING"))
     dropped.append("QTWEBENGINE_REMOTE_DEBUGGING=" + qgetenv("QTWEBENGINE_REMOTE_DEBUGGING"));
   dropped += flags.Remove("remote-debugging");
-  if (!dropped.isEmpty())
-    std::fprintf(stderr, "quillmere: this build serves no DevTools; dropped %s\n",
-                 dropped.join(", ").constData());
+  SayDropped("this build serves no DevTools", dropped);
 }
 
 void ApplySettings(int &argc, char **&argv, const TRuntimeSettings &settings) {
@@ -65,8 +70,11 @@ void ApplySettings(int &argc, char **&argv, const TRuntimeSettings &settings) {
   qputenv("QTWEBENGINEPROCESS_PATH", OwnExecutablePath());
   if (settings.SingleProcess)
     flags.Append("--single-process");
-  if (settings.RemoteDebuggingPort == 0)
+  if (settings.RemoteDebuggingPort == 0) {
     DropRemoteDebugging(flags);
+    // Such a build is for people at work: no switch may weaken the runtime's checks there.
+    SayDropped("this build keeps the browser's checks", WeakeningSwitches::Drop(flags));
+  }
   // The program alone decides whether the runtime listens: an inherited setting must not open
   // the port in a build without it, nor point at a port that another program holds. The runtime
   // listens on a private port behind the program's gateway.

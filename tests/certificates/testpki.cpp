@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 
 namespace {
@@ -96,12 +97,22 @@ bool TestPki::Make() {
               database, QStringLiteral("-W"), QString(), QStringLiteral("-K"), QString()});
 }
 
+std::unique_ptr<TestPki> TestPki::MakeHome() {
+  auto pki = std::make_unique<TestPki>();
+  if (!pki->Make())
+    qFatal("The test's certificates could not be made");
+  qputenv("HOME", QFile::encodeName(pki->Home()));
+  return pki;
+}
+
 bool TestPki::MakeServer(const QString &name, const QStringList &names, const QDateTime &validFrom,
                          const QDateTime &validUntil, bool selfSigned) {
-  QStringList dnsNames;
+  QStringList alternativeNames;
   for (const QString &each : names)
-    dnsNames << QStringLiteral("DNS:") + each;
-  const QStringList environment{QStringLiteral("NAMES=") + dnsNames.join(u',')};
+    alternativeNames << (QHostAddress(each).isNull() ? QStringLiteral("DNS:")
+                                                     : QStringLiteral("IP:")) +
+                            each;
+  const QStringList environment{QStringLiteral("NAMES=") + alternativeNames.join(u',')};
   const QStringList request{QStringLiteral("req"), QStringLiteral("-config"),
                             Path(QStringLiteral("openssl.cnf")), QStringLiteral("-subj"),
                             QStringLiteral("/CN=%1").arg(names.constFirst())};

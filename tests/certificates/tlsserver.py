@@ -4,8 +4,9 @@ the first argument: {"name", "cert", "key"} and, for a server that asks for a cl
 certificate, "clientCa". Such a server takes a connection without one too.
 
 The first line on standard output for each server is {"name", "port"}; then one JSON line per
-request says which server got it, the host it was asked as, the path and the subject (CN) of the client certificate, empty
-when none came. A page shows that subject in its title; /image answers with an image.
+request says which server got it, the host it was asked as, the path and the subject (CN) of the
+client certificate, empty when none came, and {"name", "refused"} for each handshake that the
+browser ended. A page shows that subject in its title; /image answers with an image.
 """
 
 import http.server
@@ -39,8 +40,9 @@ def handler_for(name):
 
         def do_GET(self):
             subject = client_subject(self.connection)
-            report(name=name, host=self.headers.get("Host", "").rpartition(":")[0],
-                   path=self.path, subject=subject)
+            # The Host header names a port only where the address does.
+            host = self.headers.get("Host", "").partition(":")[0]
+            report(name=name, host=host, path=self.path, subject=subject)
             if self.path == "/image":
                 self.answer("image/gif", IMAGE)
                 return
@@ -62,8 +64,11 @@ def handler_for(name):
 
 class Server(http.server.ThreadingHTTPServer):
     def handle_error(self, request, client_address):
-        # A browser that refuses the certificate ends the handshake: nothing to report.
-        pass
+        # A browser that refuses the certificate ends the handshake: reported, so that a test
+        # knows when the browser has decided.
+        error = sys.exc_info()[1]
+        if isinstance(error, ssl.SSLError):
+            report(name=self.name, refused=str(error))
 
 
 def serve(entry):
@@ -73,6 +78,7 @@ def serve(entry):
         context.verify_mode = ssl.CERT_OPTIONAL
         context.load_verify_locations(entry["clientCa"])
     server = Server(("127.0.0.1", 0), handler_for(entry["name"]))
+    server.name = entry["name"]
     server.daemon_threads = True
     # Each handshake happens on its connection's own thread: a browser's idle preconnection must
     # not hold up the others.

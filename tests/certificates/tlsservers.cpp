@@ -27,3 +27,13 @@ QList<TlsServers::Request> TlsServers::Requests(const QString &server, const QSt
   }
   return requests;
 }
+
+int TlsServers::RefusedHandshakes(const QString &server) {
+  int refused = 0;
+  for (const QJsonObject &report : FServers.Reports()) {
+    if (report.value(QStringLiteral("name")).toString() == server &&
+        report.contains(QStringLiteral("refused")))
+      ++refused;
+  }
+  return refused;
+}

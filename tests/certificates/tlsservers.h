@@ -21,10 +21,14 @@ public:
   // Starts a server for each entry ({"name", "cert", "key"} and "clientCa" for one that asks for
   // a client certificate); false, with a warning, when they do not all start.
   bool Start(const QJsonArray &servers);
+  quint16 Port(const QString &server) const { return FServers.Port(server); }
   // An address of server under host, which the runtime maps to 127.0.0.1.
   QString Url(const QString &server, const QString &host, const QString &path) const;
   // The requests server was asked for path on host, in order.
   QList<Request> Requests(const QString &server, const QString &host, const QString &path);
+  // How many handshakes with server the browser ended, as it does when it refuses the
+  // certificate.
+  int RefusedHandshakes(const QString &server);
 
 private:
   ReportingServer FServers;

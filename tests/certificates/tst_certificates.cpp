@@ -310,13 +310,7 @@ private slots:
 };
 
 int main(int argc, char *argv[]) {
-  return RunEndToEndTest<TestCertificates>(argc, argv, [] {
-    Pki = std::make_unique<TestPki>();
-    if (!Pki->Make())
-      qFatal("The test's certificates could not be made");
-    // The engine reads the person's certificate database from the home folder.
-    qputenv("HOME", QFile::encodeName(Pki->Home()));
-  });
+  return RunEndToEndTest<TestCertificates>(argc, argv, [] { Pki = TestPki::MakeHome(); });
 }
 
 #include "tst_certificates.moc"

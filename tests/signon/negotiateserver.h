@@ -7,8 +7,8 @@
 #include <QProcessEnvironment>
 #include <QString>
 
-// The web server of negotiateserver.py on 127.0.0.1, which signs people in with their Kerberos
-// ticket, run for the test and ended with it.
+// The web servers of negotiateserver.py on 127.0.0.1, which sign people in with their Kerberos
+// ticket, run for the test and ended with it: "http" in plain HTTP and "https" over TLS.
 class NegotiateServer {
 public:
   // What the browser sent in one request.
@@ -19,13 +19,15 @@ public:
     QString principal; // the person a Negotiate token signed in; empty when none did
   };
 
-  // Starts the server with the service keys that environment names; false, with a warning that
-  // says why, when it does not start.
-  bool Start(const QProcessEnvironment &environment);
-  QString Url(const QString &host, const QString &path) const;
-  // The requests for path on host, in the order they came.
-  QList<Request> Requests(const QString &host, const QString &path);
+  // Starts the servers with the service keys that environment names, the one over TLS with
+  // certificate and key; false, with a warning that says why, when they do not start.
+  bool Start(const QProcessEnvironment &environment, const QString &certificate,
+             const QString &key);
+  // An address of server ("http" or "https", also the address's scheme) under host.
+  QString Url(const QString &server, const QString &host, const QString &path) const;
+  // The requests that server got for path on host, in the order they came.
+  QList<Request> Requests(const QString &server, const QString &host, const QString &path);
 
 private:
-  ReportingServer FServer;
+  ReportingServer FServers;
 };

@@ -1,15 +1,18 @@
 # SPDX-License-Identifier: MIT
-"""A web server on 127.0.0.1 that signs people in with their Kerberos ticket (SPNEGO).
+"""Web servers on 127.0.0.1 that sign people in with their Kerberos ticket (SPNEGO): one in plain
+HTTP, and one over TLS with the certificate and key given as the arguments.
 
 Paths under /negotiate ask for a ticket only; paths under /either also offer a password
 (Basic). A page that signs in shows the person's principal in its title; any other answer is
-the server's own refusal. The first line on standard output is the port; then one JSON line per
-request says what the browser sent. The service keys come from the keytab in KRB5_KTNAME.
+the server's own refusal. The first lines on standard output are {"name": "http" or "https",
+"port"}; then one JSON line per request says what the browser sent, and over which. The service
+keys come from the keytab in KRB5_KTNAME.
 """
 
 import base64
 import http.server
 import json
+import ssl
 import sys
 import threading
 
@@ -39,8 +42,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     principal = str(context.initiator_name)
             except (gssapi.exceptions.GSSError, ValueError) as error:
                 sys.stderr.write(f"token refused: {error}\n")
-        report(host=self.headers.get("Host", ""), path=self.path, scheme=scheme,
-               principal=principal)
+        report(server=self.server.name, host=self.headers.get("Host", ""), path=self.path,
+               scheme=scheme, principal=principal)
         if self.path == "/favicon.ico":
             self.answer(404, [], b"")
         elif principal:
@@ -68,7 +71,20 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
 
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-server.daemon_threads = True
-report(port=server.server_address[1])
-server.serve_forever()
+def serve(name, context=None):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+    server.name = name
+    if context:
+        # Each handshake on its connection's own thread, so that an idle one holds up no other.
+        server.socket = context.wrap_socket(server.socket, server_side=True,
+                                            do_handshake_on_connect=False)
+    report(name=name, port=server.server_address[1])
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+
+
+tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+tls.load_cert_chain(sys.argv[1], sys.argv[2])
+serve("http")
+serve("https", tls)
+threading.Event().wait()

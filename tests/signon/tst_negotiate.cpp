@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "tests/certificates/testpki.h"
 #include "tests/signon/kerberosrealm.h"
 #include "tests/signon/negotiateserver.h"
 #include "tests/support/e2emain.h"
@@ -8,8 +9,11 @@
 #include <QPointer>
 #include <QWebEnginePage>
 
-// Single sign-on with the person's Kerberos ticket, against a realm and a web server of the
-// test's own; every host name leads to this machine. Built with the deployment's list
+#include <memory>
+
+// Single sign-on with the person's Kerberos ticket, against a realm and web servers of the
+// test's own, in plain HTTP and over TLS with a certificate that the home folder's certificate
+// database trusts; every host name leads to this machine. Built with the deployment's list
 // ".sso.example.org;intranet.example.org", or with the default empty list, where no host gets
 // the ticket.
 namespace {
@@ -43,6 +47,13 @@ QStringList Schemes(const QList<NegotiateServer::Request> &requests) {
 
 enum class NoTicket { CacheDestroyed, Expired };
 
+const QString Http = QStringLiteral("http");
+const QString Https = QStringLiteral("https");
+
+// Made before the runtime starts, so that the engine finds the home folder's certificate
+// database whenever it first looks.
+std::unique_ptr<TestPki> Pki;
+
 } // namespace
 
 class TestNegotiate : public QObject {
@@ -68,7 +79,13 @@ private slots:
     // Before the first page: the runtime's network side reads them when it starts.
     qputenv("KRB5_CONFIG", FRealm.ConfigPath().toLocal8Bit());
     qputenv("KRB5CCNAME", "FILE:" + FRealm.CachePath().toLocal8Bit());
-    QVERIFY(FSpnego.Start(FRealm.Environment()));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    // The runtime checks the certificate against the address that the test's host rules map each
+    // host to.
+    QVERIFY(Pki->MakeServer(QStringLiteral("spnego"), WebHosts + QStringList{"127.0.0.1"},
+                            now.addDays(-1), now.addDays(30)));
+    QVERIFY(FSpnego.Start(FRealm.Environment(), Pki->Path(QStringLiteral("spnego.crt")),
+                          Pki->Path(QStringLiteral("spnego.key"))));
     // One window for all: each case loads a host of its own.
     QVERIFY(FWindow.Open());
   }
@@ -76,28 +93,38 @@ private slots:
   void init() { QVERIFY(FRealm.SignIn()); }
   void cleanup() { DismissSignIn(); }
 
-  void onlyListedHostsGetTheTicket_data() {
+  // Over TLS only: in plain HTTP anyone on the way could take the ticket and replay it.
+  void onlyListedHostsGetTheTicketOverTls_data() {
+    QTest::addColumn<QString>("server"); // the address's scheme
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("listed"); // on the deployment's list
-    QTest::newRow("below a leading-dot entry") << "www.sso.example.org" << TicketOnly << true;
-    QTest::newRow("the leading-dot entry's own domain") << "sso.example.org" << TicketOnly << true;
+    QTest::newRow("below a leading-dot entry")
+        << Https << "www.sso.example.org" << TicketOnly << true;
+    QTest::newRow("the leading-dot entry's own domain")
+        << Https << "sso.example.org" << TicketOnly << true;
     QTest::newRow("an exact entry, password offered too")
-        << "intranet.example.org" << PasswordToo << true;
-    QTest::newRow("below an exact entry") << "www.intranet.example.org" << TicketOnly << false;
+        << Https << "intranet.example.org" << PasswordToo << true;
+    QTest::newRow("below a leading-dot entry, in plain HTTP")
+        << Http << "www.sso.example.org" << TicketOnly << false;
+    QTest::newRow("an exact entry in plain HTTP, password offered too")
+        << Http << "intranet.example.org" << PasswordToo << false;
+    QTest::newRow("below an exact entry")
+        << Https << "www.intranet.example.org" << TicketOnly << false;
     QTest::newRow("look-alike with a hyphen, password offered too")
-        << "evil-sso.example.org" << PasswordToo << false;
+        << Https << "evil-sso.example.org" << PasswordToo << false;
     QTest::newRow("another host, password offered too")
-        << "www.example.org" << PasswordToo << false;
-    QTest::newRow("the service host") << QUILLMERE_SERVICE_HOST << TicketOnly << false;
+        << Https << "www.example.org" << PasswordToo << false;
+    QTest::newRow("the service host") << Https << QUILLMERE_SERVICE_HOST << TicketOnly << false;
   }
 
-  void onlyListedHostsGetTheTicket() {
+  void onlyListedHostsGetTheTicketOverTls() {
+    QFETCH(QString, server);
     QFETCH(QString, host);
     QFETCH(QString, path);
     QFETCH(bool, listed);
-    QVERIFY(FWindow.Load(FSpnego.Url(host, path)));
-    const QList<NegotiateServer::Request> requests = FSpnego.Requests(host, path);
+    QVERIFY(FWindow.Load(FSpnego.Url(server, host, path)));
+    const QList<NegotiateServer::Request> requests = FSpnego.Requests(server, host, path);
     if (listed && QUILLMERE_TEST_WITH_NEGOTIATE_LIST) {
       // Asked once, then signed in with the ticket: no question to the person.
       QCOMPARE(FWindow.MainPage()->title(), SignedIn);
@@ -136,22 +163,24 @@ private slots:
       QVERIFY(FRealm.SignIn(QStringLiteral("1s")));
       QTRY_VERIFY_WITH_TIMEOUT(!FRealm.TicketWorks(), 20000);
     }
-    QVERIFY(FWindow.Load(FSpnego.Url(host, path)));
+    QVERIFY(FWindow.Load(FSpnego.Url(Https, host, path)));
     QCOMPARE(FWindow.MainPage()->title(), Refused);
     QCOMPARE(SignInDialog() != nullptr, path == PasswordToo);
     // The load has ended, and the server saw no more than this: no credentials, and one request
     // at most after the first, when the runtime found no ticket to send.
-    const QStringList schemes = Schemes(FSpnego.Requests(host, path));
+    const QStringList schemes = Schemes(FSpnego.Requests(Https, host, path));
     QVERIFY2(!schemes.isEmpty() && schemes.size() <= 2, qPrintable(schemes.join(u',')));
     QCOMPARE(schemes.count(QString()), schemes.size());
 
     // With a ticket again, loading the page once more signs in.
     DismissSignIn();
     QVERIFY(FRealm.SignIn());
-    QVERIFY(FWindow.Load(FSpnego.Url(host, path)));
+    QVERIFY(FWindow.Load(FSpnego.Url(Https, host, path)));
     QCOMPARE(FWindow.MainPage()->title(), SignedIn);
   }
 };
 
-QUILLMERE_E2E_TEST_MAIN(TestNegotiate)
+int main(int argc, char *argv[]) {
+  return RunEndToEndTest<TestNegotiate>(argc, argv, [] { Pki = TestPki::MakeHome(); });
+}
 #include "tst_negotiate.moc"

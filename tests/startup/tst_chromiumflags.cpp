@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/runtime/chromiumflags.h"
+#include "platform/runtime/weakeningswitches.h"
 
 #include <QByteArrayList>
 #include <QTest>
@@ -23,6 +24,11 @@ struct TCommandLine {
     return TChromiumFlags(FArgc, FArgv).Remove("remote-debugging");
   }
 
+  QByteArrayList DropWeakeningSwitches() {
+    TChromiumFlags flags(FArgc, FArgv);
+    return WeakeningSwitches::Drop(flags);
+  }
+
   // What is left after the program's name.
   QByteArrayList Arguments() const {
     QByteArrayList left;
@@ -40,8 +46,8 @@ private:
 
 } // namespace
 
-// Only the remote-debugging switches go, from wherever the runtime would read them, and as it
-// would read them; everything else reaches the runtime as the user wrote it.
+// Only the switches that a build without DevTools drops go, from wherever the runtime would read
+// them, and as it would read them; everything else reaches the runtime as the user wrote it.
 class TestChromiumFlags : public QObject {
   Q_OBJECT
 
@@ -135,6 +141,72 @@ private slots:
     QCOMPARE(commandLine.RemoveRemoteDebugging(), removed);
     QCOMPARE(commandLine.Arguments(), kept);
     QVERIFY(!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"));
+  }
+
+  // Every switch that weakens the runtime's checks goes, in either place; the others stay.
+  void weakeningSwitchesGo_data() {
+    QTest::addColumn<QByteArray>("flags"); // QTWEBENGINE_CHROMIUM_FLAGS; null: unset
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("keptFlags");
+    QTest::addColumn<QByteArrayList>("keptArguments");
+    QTest::addColumn<QByteArrayList>("dropped");
+    const QByteArray rules = "--host-resolver-rules=\"MAP a 127.0.0.1\"";
+    const QByteArrayList weakening{
+        "--ignore-certificate-errors", "--ignore-certificate-errors-spki-list=AAAA",
+        "--auth-server-whitelist=*",   "--auth-negotiate-delegate-whitelist=*.example.org",
+        "--disable-web-security",      "--allow-running-insecure-content"};
+    QTest::newRow("every one in the variable, among others")
+        << "--disable-gpu " + weakening.join(' ') + " " + rules + " --remote-debugging-port=9000"
+        << QByteArrayList{} << "--disable-gpu " + rules + " --remote-debugging-port=9000"
+        << QByteArrayList{} << weakening;
+    QTest::newRow("every one after the mark, among others")
+        << QByteArray() << QByteArrayList{"--webEngineArgs", "--disable-gpu"} + weakening
+        << QByteArray() << QByteArrayList{"--webEngineArgs", "--disable-gpu"} << weakening;
+    QTest::newRow("one dash, quoted, values after a space")
+        << QByteArray("-ignore-certificate-errors \"--disable-web-security\" "
+                      "--auth-server-whitelist *")
+        << QByteArrayList{} << QByteArray("*") << QByteArrayList{}
+        << QByteArrayList{"-ignore-certificate-errors", "--auth-server-whitelist",
+                          "--disable-web-security"};
+    QTest::newRow("in both places at once")
+        << QByteArray("--allow-running-insecure-content")
+        << QByteArrayList{"--webEngineArgs", "--disable-web-security"} << QByteArray("")
+        << QByteArrayList{"--webEngineArgs"}
+        << QByteArrayList{"--disable-web-security", "--allow-running-insecure-content"};
+    QTest::newRow("before the mark, after a bare --, or inside a value: not the runtime's")
+        << QByteArray()
+        << QByteArrayList{"--disable-web-security", "--webEngineArgs",
+                          "--user-agent=--ignore-certificate-errors", "--",
+                          "--ignore-certificate-errors"}
+        << QByteArray()
+        << QByteArrayList{"--disable-web-security", "--webEngineArgs",
+                          "--user-agent=--ignore-certificate-errors", "--",
+                          "--ignore-certificate-errors"}
+        << QByteArrayList{};
+    QTest::newRow("names that only contain one")
+        << QByteArray("--no-ignore-certificate-errors --xdisable-web-security "
+                      "--auth-server-allowlist=*")
+        << QByteArrayList{}
+        << QByteArray("--no-ignore-certificate-errors --xdisable-web-security "
+                      "--auth-server-allowlist=*")
+        << QByteArrayList{} << QByteArrayList{};
+  }
+
+  void weakeningSwitchesGo() {
+    QFETCH(QByteArray, flags);
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, keptFlags);
+    QFETCH(QByteArrayList, keptArguments);
+    QFETCH(QByteArrayList, dropped);
+    if (flags.isNull())
+      qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    else
+      qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    TCommandLine commandLine(arguments);
+    QCOMPARE(commandLine.DropWeakeningSwitches(), dropped);
+    QCOMPARE(qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"), !flags.isNull());
+    QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), keptFlags);
+    QCOMPARE(commandLine.Arguments(), keptArguments);
   }
 };
 

@@ -24,6 +24,7 @@ int RunEndToEndTest(int argc, char *argv[], const std::function<void()> &beforeA
   if (beforeApplication)
     beforeApplication();
   QApplication app(argc, argv);
+  VerifyCertificateLibraryTakeover();
   if (beforeEngine && !beforeEngine()) {
     qWarning("The set-up before the engine started failed");
     return 1;
