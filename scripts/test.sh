@@ -22,13 +22,12 @@ on_virtual_display() {
 
 scripts/install-deps.sh
 scripts/build.sh
-# Tests that start the runtime each have a network and a display of their own, so several run at
-# once; they mostly wait for pages and servers, so three keep two cores busy.
-(cd build && on_virtual_display ctest --output-on-failure -j3 "$@")
+# Tests that start the runtime each have a network and a display of their own, so two run at once.
+(cd build && on_virtual_display ctest --output-on-failure -j2 "$@")
 scripts/build.sh -B build-deployment -DQUILLMERE_SERVICE_HOST=portal.example.org \
   -DQUILLMERE_REMOTE_DEBUGGING=OFF \
   "-DQUILLMERE_ALLOWED_HOSTS=.example.org;trusted.test" \
   "-DQUILLMERE_NEGOTIATE_HOSTS=.sso.example.org;intranet.example.org" \
   --target quillmere deployment_tests
 cd build-deployment
-on_virtual_display ctest --output-on-failure -j3 -L deployment
+on_virtual_display ctest --output-on-failure -j2 -L deployment

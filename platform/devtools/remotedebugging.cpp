@@ -110,9 +110,13 @@ QByteArray EngineServer() { return "127.0.0.1:" + QByteArray::number(EnginePort)
 void StartGateway() {
   if (ListeningSocket < 0)
     return;
-  new TDevToolsGateway(ListeningSocket, static_cast<quint16>(EnginePort),
-                       QCoreApplication::instance());
+  QCoreApplication *application = QCoreApplication::instance();
+  auto *gateway = new TDevToolsGateway(ListeningSocket, static_cast<quint16>(EnginePort), nullptr);
   ListeningSocket = -1;
+  // The gateway's thread ends, and its connections go, while the application is still whole: the
+  // sockets' last work must not meet the application's own teardown.
+  QObject::connect(application, &QCoreApplication::aboutToQuit, application,
+                   [gateway] { delete gateway; });
 }
 
 } // namespace RemoteDebugging
