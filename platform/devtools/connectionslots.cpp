@@ -22,9 +22,9 @@ void TConnectionSlots::Add(QTcpSocket *socket) {
   connect(socket, &QTcpSocket::bytesWritten, this, touch);
   if (FSlots.size() <= FCap)
     return;
-  const auto quietest = std::min_element(
-      FSlots.begin(), FSlots.end(),
-      [](const TSlot &a, const TSlot &b) { return a.LastActive < b.LastActive; });
+  const auto quietest =
+      std::min_element(FSlots.begin(), FSlots.end(),
+                       [](const TSlot &a, const TSlot &b) { return a.LastActive < b.LastActive; });
   // Whoever serves the connection sees it end, as when the client goes.
   const QPointer<QTcpSocket> closed = quietest->Socket;
   FSlots.erase(quietest);
