@@ -108,7 +108,7 @@ def main():
               "(median)")
     new, old = medians["new"], medians["old"]
     print(f"ratio new / old: start-up {new[0] / old[0]:.3f}   listing {new[1] / old[1]:.3f} "
-          "(target <= 1.05)")
+          "(target <= 1.02)")
 
 
 if __name__ == "__main__":
