@@ -22,6 +22,13 @@ TColourKey::TColourKey(QWidget *window) : FWindow(window) {
   }
   if (platform != QLatin1String("xcb"))
     return;
+  // Another scene graph draws the pages past the window's buffer, where the key is looked for.
+  const QString sceneGraph = qEnvironmentVariable("QT_QUICK_BACKEND");
+  if (!sceneGraph.isEmpty() && sceneGraph != QLatin1String("software")) {
+    std::fprintf(stderr, "quillmere: colour-key transparency is off: QT_QUICK_BACKEND is %s\n",
+                 qPrintable(sceneGraph));
+    return;
+  }
   FOn = true;
   // Paint events of every widget of the window pass here, whichever widget the engine puts in
   // its views, and whenever it replaces one.
