@@ -59,6 +59,9 @@ void TColourKey::Check() {
   QRect area = std::exchange(FRepainted, QRect());
   if (!FOn)
     return;
+  // A scaled window's shape is given in scaled units, which cannot name every pixel.
+  if (FWindow->devicePixelRatio() != 1.0)
+    return TurnOff("the window is scaled");
   // The window's own buffer holds what was just sent to the display, the parts that the shape
   // hides included: reading the screen instead would never see a hole's pixels change.
   QBackingStore *store = FWindow->backingStore();
@@ -68,9 +71,6 @@ void TColourKey::Check() {
   const QImage &image = *static_cast<const QImage *>(device);
   if (!TKeyRegion::Reads(image.format()))
     return TurnOff("the window's pixels are not held in 32 bits");
-  // A scaled window's shape is given in scaled units, which cannot name every pixel.
-  if (FWindow->devicePixelRatio() != 1.0 || image.devicePixelRatio() != 1.0)
-    return TurnOff("the window is scaled");
 
   bool changed = false;
   if (image.size() != FKey.Size()) {
