@@ -31,7 +31,7 @@ namespace {
 
 constexpr int Rounds = 3;
 constexpr int WarmUpMs = 1000;
-constexpr int MeasureMs = 4000;
+constexpr int MeasureMs = 3000;
 
 // Rows of text, scrolled by script on every frame, with a block of COLOUR every 600 pixels.
 const QByteArray ScrollingPage = R"(<!doctype html><style>
@@ -195,22 +195,31 @@ int main(int argc, char *argv[]) {
               managed ? "under openbox" : "without a window manager");
 
   bool loaded = true;
+  TColourKey *key = window->ColourKey();
   for (const auto &page : pages) {
-    std::vector<double> without, with, shapes;
-    // Alternated, so that a slower phase of the machine weighs on both.
+    std::vector<double> before, without, with, shapes;
+    // Alternated, so that a slower phase of the machine weighs on each.
     for (int round = 0; round < Rounds; ++round) {
       const TRate off = Measure(window, server, "/" + QString(page.name) + OffKey.mid(1));
+      // The key hears the window's repaints through an application event filter: without it,
+      // the window works as it did before there was a key. The page before left no shape.
+      qApp->removeEventFilter(key);
+      const TRate none = Measure(window, server, "/" + QString(page.name) + OffKey.mid(1));
+      qApp->installEventFilter(key);
       const TRate on = Measure(window, server, "/" + QString(page.name) + Key.mid(1));
-      loaded = loaded && off.frames > 0 && on.frames > 0;
+      loaded = loaded && none.frames > 0 && off.frames > 0 && on.frames > 0;
+      before.push_back(none.frames);
       without.push_back(off.frames);
       with.push_back(on.frames);
       shapes.push_back(on.shapes);
     }
-    const double rateWithout = Median(without), rateWith = Median(with);
-    std::printf("%s: %.1f frames/s without the key colour, %.1f with it (with / without %.2f); "
-                "%.1f shape changes/s with it\n",
-                page.name, rateWithout, rateWith, rateWithout > 0 ? rateWith / rateWithout : 0,
-                Median(shapes));
+    const double rateBefore = Median(before), rateWithout = Median(without),
+                 rateWith = Median(with);
+    std::printf("%s: frames/s %.1f without the key at work, %.1f with it and no key colour "
+                "(%.2f of that), %.1f with blocks of the key colour (%.2f of the one before); "
+                "%.1f shape changes/s with them\n",
+                page.name, rateBefore, rateWithout, rateBefore > 0 ? rateWithout / rateBefore : 0,
+                rateWith, rateWithout > 0 ? rateWith / rateWithout : 0, Median(shapes));
   }
 
   QImage frame(1280, 1024, QImage::Format_ARGB32_Premultiplied);
