@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -170,9 +171,15 @@ int main(int argc, char *argv[]) {
                    TestHttpServer::Response{200, "text/html", body.replace("COLOUR", colour), {}});
     }
 
+  // openbox's own settings and caches, if it writes any, go with the run.
+  QTemporaryDir windowManagerHome;
   QProcess windowManager;
   const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
   if (!openbox.isEmpty()) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+      environment.insert(QString::fromLatin1(folder), windowManagerHome.path());
+    windowManager.setProcessEnvironment(environment);
     windowManager.start(openbox, {QStringLiteral("--sm-disable")});
     // Time to take the display, before the window is made.
     Spin(WarmUpMs);

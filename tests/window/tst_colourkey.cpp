@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -112,6 +113,12 @@ class TestColourKey : public QObject {
 private slots:
   void initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // Its own settings and caches, if it writes any, go with the test; it reads the system's.
+    QVERIFY(FWindowManagerHome.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *folder : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+      environment.insert(QString::fromLatin1(folder), FWindowManagerHome.path());
+    FWindowManager.setProcessEnvironment(environment);
     FWindowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     QVERIFY2(FWindowManager.waitForStarted(), "openbox is not installed");
     QTRY_VERIFY_WITH_TIMEOUT(WindowManagerRuns(), Timeout);
@@ -205,6 +212,7 @@ private:
   // The widget that shows the page's frames.
   QWidget *PageWidget() const { return FWindow->crm->focusProxy()->focusProxy(); }
 
+  QTemporaryDir FWindowManagerHome;
   QProcess FWindowManager;
   TestHttpServer FServer;
   WindowFixture FWindow;
