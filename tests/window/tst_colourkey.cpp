@@ -194,10 +194,11 @@ private slots:
     TPaintCount frames(PageWidget());
     FWindow.Evaluate("mover.className = 'go'; 0");
     QTRY_COMPARE_WITH_TIMEOUT(form.windowTitle(), QStringLiteral("moved"), Timeout);
-    QTRY_COMPARE_WITH_TIMEOUT(Screen(Page(Moved.center())), Below, Timeout);
+    // The title may come before the last frame of the move shows.
+    QTRY_COMPARE_WITH_TIMEOUT(Screen(Page(Moved.topLeft() - QPoint(1, 0))), White, Timeout);
+    QCOMPARE(Screen(Page(Moved.center())), Below);
     QCOMPARE(Screen(Page(Moved.topLeft())), Below);
     QCOMPARE(Screen(Page(Moved.bottomRight())), Below);
-    QCOMPARE(Screen(Page(Moved.topLeft() - QPoint(1, 0))), White);
     QCOMPARE(Screen(Page(Mover.center())), White);
     QCOMPARE(Screen(Page(Key.center())), Below);
     // Followed on its way, and never more than once a frame.
