@@ -40,7 +40,7 @@ const QByteArray ScrollingPage = R"(<!doctype html><style>
   .row { height: 59px; border-bottom: 1px solid #ccc; }
   .row:nth-child(odd) { background: #eef; }
   .block { position: absolute; left: 300px; width: 400px; height: 150px; background: COLOUR; }
-</style><script>
+</style><body><script>
   for (let i = 0; i < 400; ++i) {
     const row = document.body.appendChild(document.createElement("div"));
     row.className = "row";
