@@ -6,6 +6,7 @@
 #include "window/certificates/clientcertificates.h"
 #include "window/certificates/systemcertificates.h"
 #include "window/certificates/tokenpins.h"
+#include "window/colourkey/colourkey.h"
 #include "window/controls/action.h"
 #include "window/controls/actionlist.h"
 #include "window/controls/panel.h"
@@ -188,6 +189,7 @@ void TMainForm::CreateFeatures() {
           &TMainForm::PageProcessEnded);
   connect(FProcessEndWatch.get(), &TProcessEndWatch::PaneProcessEnded, this,
           &TMainForm::PaneProcessEnded);
+  FColourKey = std::make_unique<TColourKey>(this);
 }
 
 void TMainForm::BindEvents() {

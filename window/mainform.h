@@ -21,6 +21,7 @@ class TAction;
 class TActionList;
 class TBrowserControl;
 class TClientCertificates;
+class TColourKey;
 class TFindInPage;
 class TFormResend;
 class TFullScreen;
@@ -89,6 +90,8 @@ public:
   TFindInPage *FindInPage() const { return FFindInPage.get(); }
   // Full screen on the page's request.
   TFullScreen *FullScreen() const { return FFullScreen.get(); }
+  // Fuchsia pixels of the window show what is below it.
+  TColourKey *ColourKey() const { return FColourKey.get(); }
 
 signals:
   // Debug in Chrome has decided, after any lookup: started tells whether a browser was started.
@@ -178,4 +181,5 @@ private:
   std::unique_ptr<TSystemCertificates> FSystemCertificates;
   std::unique_ptr<TSaveDialogs> FSaveDialogs;
   std::unique_ptr<TProcessEndWatch> FProcessEndWatch;
+  std::unique_ptr<TColourKey> FColourKey;
 };
