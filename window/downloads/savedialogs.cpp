@@ -4,6 +4,7 @@
 #include "platform/browser/browser.h"
 #include "platform/browser/browsercontrol.h"
 #include "platform/callbacks/filedialogcallback.h"
+#include "window/controls/spoken.h"
 
 #include <QFileDialog>
 
@@ -18,6 +19,8 @@ void TSaveDialogs::crmFileDialog(IBrowser *, const QString &defaultFilePath,
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setOption(QFileDialog::DontUseNativeDialog);
+  SetSpoken(dialog, QStringLiteral("Save download"),
+            QStringLiteral("Choose the folder and the name for the downloaded file"));
   const QFileInfo target(defaultFilePath);
   dialog->setDirectory(target.absolutePath());
   dialog->selectFile(target.fileName());
