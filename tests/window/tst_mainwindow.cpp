@@ -47,7 +47,8 @@ private slots:
       QCOMPARE(buttons[i]->text(), captions[i]);
       QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(buttons[i]);
       QCOMPARE(spoken->text(QAccessible::Name), spokenNames[i]);
-      QVERIFY(!spoken->text(QAccessible::Description).isEmpty());
+      const QString description = spoken->text(QAccessible::Description);
+      QVERIFY2(!description.isEmpty() && description != captions[i], qPrintable(description));
       QVERIFY(buttons[i]->isVisible());
     }
     QVERIFY(!form.edAddress->isVisible());
