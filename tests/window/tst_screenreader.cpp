@@ -117,17 +117,24 @@ private slots:
   }
 
 private:
-  // Sets the switch as a screen reader does when it starts or stops.
+  // Sets the switch as a screen reader does when it starts (which turns accessibility on too), or
+  // as the desktop's settings turn both off.
   static bool SetSwitch(bool on) {
-    QDBusMessage set = QDBusMessage::createMethodCall(
-        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
-    set << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled")
-        << QVariant::fromValue(QDBusVariant(on));
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(set);
-    if (reply.type() != QDBusMessage::ReplyMessage)
-      qWarning("The switch did not move: %s", qPrintable(reply.errorMessage()));
-    return reply.type() == QDBusMessage::ReplyMessage;
+    const QStringList properties =
+        on ? QStringList{QStringLiteral("ScreenReaderEnabled")}
+           : QStringList{QStringLiteral("ScreenReaderEnabled"), QStringLiteral("IsEnabled")};
+    for (const QString &property : properties) {
+      QDBusMessage set = QDBusMessage::createMethodCall(
+          QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+          QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+      set << QStringLiteral("org.a11y.Status") << property << QVariant::fromValue(QDBusVariant(on));
+      const QDBusMessage reply = QDBusConnection::sessionBus().call(set);
+      if (reply.type() != QDBusMessage::ReplyMessage) {
+        qWarning("The switch did not move: %s", qPrintable(reply.errorMessage()));
+        return false;
+      }
+    }
+    return true;
   }
 
   static bool DisplayNamesTheBus() {
