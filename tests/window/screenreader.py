@@ -25,8 +25,12 @@ def application_of(pid):
     desktop = pyatspi.Registry.getDesktop(0)
     desktop.clearCache()
     for index in range(desktop.childCount):
-        application = desktop.getChildAtIndex(index)
-        if application is not None and application.get_process_id() == pid:
+        try:
+            application = desktop.getChildAtIndex(index)
+            process = application.get_process_id() if application is not None else None
+        except Exception:  # a program that left the bus a moment ago
+            continue
+        if process == pid:
             # Read fresh every time: the page fills in after the program joined the bus.
             application.set_cache_mask(Atspi.Cache.NONE)
             application.clearCache()
