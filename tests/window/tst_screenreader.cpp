@@ -85,8 +85,8 @@ private slots:
     QTest::newRow("bus named by the display") << true;
   }
 
-  // Off, the program spends nothing on a page tree and is not on the accessibility bus; switched
-  // on while it runs, its page shows up under its document.
+  // Off, screen readers do not find the program, let alone its page; switched on while it runs,
+  // the page that it shows fills in under its document.
   void thePageIsReadOnceTheSwitchIsTurnedOn() {
     QFETCH(bool, displayNamesTheBus);
     QVERIFY(SetSwitch(false));
