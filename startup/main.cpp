@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "platform/accessibility/accessibilityswitch.h"
 #include "platform/certificates/certificatedatabase.h"
 #include "startup/applicationerror.h"
 #include "startup/runtimestartup.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[]) {
   if (!StartRuntime(argc, argv))
     return 0;
   QApplication app(argc, argv);
+  TAccessibilitySwitch::Follow(&app);
   VerifyCertificateLibraryTakeover();
   RegisterLocalSchemeHandler();
   auto MainForm = std::make_unique<TMainForm>();

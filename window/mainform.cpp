@@ -80,6 +80,10 @@ void TMainForm::CreateActions() {
   actFileScheme = ActionList->Add(QStringLiteral("File Scheme"), true);
   actChromeDevTool = ActionList->Add(QStringLiteral("Debug in Chrome"), true);
   actPrint = ActionList->Add(QStringLiteral("Print"), true);
+  actPrev->SetSpoken(QStringLiteral("Back"), QStringLiteral("Go back to the previous page"));
+  actNext->SetSpoken(QStringLiteral("Forward"), QStringLiteral("Go forward to the next page"));
+  actHome->SetSpoken(QStringLiteral("Home"), QStringLiteral("Go to the service's start page"));
+  actGoTo->SetSpoken(QStringLiteral("Go"), QStringLiteral("Open the address"));
   // The window's own action list is what makes shortcuts such as F12 work without a menu.
   for (TAction *action : ActionList->Actions())
     addAction(action);

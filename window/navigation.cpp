@@ -115,6 +115,10 @@ void TMainForm::actReloadExecute() {
 
 void TMainForm::actReloadUpdate() {
   actReload->setText(FLoading ? QStringLiteral("X") : QStringLiteral("R"));
+  if (FLoading)
+    actReload->SetSpoken(QStringLiteral("Stop"), QStringLiteral("Stop loading the page"));
+  else
+    actReload->SetSpoken(QStringLiteral("Reload"), QStringLiteral("Load the page again"));
   actReload->setEnabled(crm->Browser() != nullptr);
 }
 

@@ -101,6 +101,11 @@ void ApplySettings(int &argc, char **&argv, const TRuntimeSettings &settings) {
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
       qputenv("QT_XCB_GL_INTEGRATION", "none");
   }
+  // On Linux the runtime builds no page tree for screen readers unless it may. Allowed, it builds
+  // one only while the desktop's accessibility is on (as Qt's bridge says, at start or later),
+  // so a desktop without a screen reader spends nothing. Whoever set it already decides.
+  if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+    qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
   // Shader caches would otherwise be written under ~/.cache.
   qputenv("QT_DISABLE_SHADER_DISK_CACHE", "1");
   qputenv("MESA_SHADER_CACHE_DISABLE", "true");

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
+#include "platform/certificates/tokenpin.h"
+#include "tests/support/spokencontrols.h"
 #include "window/certificates/clientcertificatedialog.h"
+#include "window/certificates/tokenpindialog.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -45,6 +51,40 @@ private slots:
     QCOMPARE(dialog.SelectedIndex(), 0);
     QVERIFY(dialog.btnUse->isDefault());
     QCOMPARE(dialog.btnUse->text(), QStringLiteral("Use"));
+  }
+
+  // Each column as wide as its widest entry, and all of them in sight.
+  void columnsFitTheirContent() {
+    QList<TClientCertificate> offered = Offered;
+    offered.append({QStringLiteral("Ada Example, Research and Development"),
+                    QStringLiteral("Example Certification Authority for Staff Cards"),
+                    Until.addYears(2), QStringLiteral("c")});
+    TClientCertificateDialog dialog(QStringLiteral("host"), offered, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QTreeWidget *list = dialog.lvCertificates;
+    const QAbstractItemView *view = list;
+    for (int column = 0; column < list->columnCount(); ++column) {
+      QVERIFY2(list->columnWidth(column) >= view->sizeHintForColumn(column),
+               qPrintable(list->headerItem()->text(column)));
+      QVERIFY(list->columnWidth(column) >= list->header()->sectionSizeHint(column));
+    }
+    QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(list->header()->sectionViewportPosition(2) + list->columnWidth(2) <=
+            list->viewport()->width());
+  }
+
+  // Every control of the certificate questions has a name and a description for screen readers.
+  void controlsAreNamedForScreenReaders() {
+    const TClientCertificateDialog certificates(QStringLiteral("host"), Offered, nullptr);
+    QCOMPARE(UnspokenControls(&certificates), QStringList());
+    QCOMPARE(certificates.lvCertificates->accessibleName(), QStringLiteral("Certificates"));
+    TTokenPinRequest request;
+    request.TokenName = QStringLiteral("Card");
+    request.Retry = true;
+    const TTokenPinDialog pin(request, nullptr);
+    QCOMPARE(UnspokenControls(&pin), QStringList());
+    QCOMPARE(pin.edPin->accessibleName(), QStringLiteral("PIN"));
   }
 
   void useSendsTheChosenOne() {

@@ -6,6 +6,7 @@
 #include "tests/support/e2emain.h"
 #include "tests/support/enginepulse.h"
 #include "tests/support/httpserver.h"
+#include "tests/support/spokencontrols.h"
 #include "tests/support/windowfixture.h"
 #include "window/controls/statusbar.h"
 
@@ -36,6 +37,8 @@ struct SaveDialogSeen {
   QString proposedDirectory;
   QString proposedFile;
   EnginePulse pulse;
+  // Its controls that a screen reader would leave without a name or a description.
+  QStringList unspoken;
 };
 
 // Saves to target from the dialog as a person would type it; an empty target cancels.
@@ -117,6 +120,7 @@ private slots:
     QCOMPARE(seen.proposedFile, programDirectory + u'/' + proposedName);
     QVERIFY(seen.pulse.devToolsAnswered);
     QVERIFY(seen.pulse.pageBeat);
+    QCOMPARE(seen.unspoken, QStringList());
 
     QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(target).size() == body.size() &&
                                   FStatusTexts.last().isEmpty(),
@@ -235,7 +239,7 @@ private:
   // What the open dialog proposes, and whether the engine goes on meanwhile.
   SaveDialogSeen Look(QFileDialog *dialog) {
     return {dialog->directory().absolutePath(), dialog->selectedFiles().value(0),
-            TakePulse(FWindow->crm)};
+            TakePulse(FWindow->crm), UnspokenControls(dialog)};
   }
 
   // The download ended with the failure in the status bar, and said nothing after it.

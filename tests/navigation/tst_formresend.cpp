@@ -6,6 +6,7 @@
 #include "tests/support/loadwatch.h"
 #include "tests/support/processtree.h"
 #include "tests/support/shownpage.h"
+#include "tests/support/spokencontrols.h"
 #include "tests/support/windowfixture.h"
 #include "window/controls/speedbutton.h"
 #include "window/pagequestions/signindialog.h"
@@ -85,6 +86,10 @@ private:
       return false;
     }
     QMessageBox *box = Question();
+    if (const QStringList unspoken = UnspokenControls(box); !unspoken.isEmpty()) {
+      qWarning("Not named for screen readers: %s", qPrintable(unspoken.join(", ")));
+      return false;
+    }
     QAbstractButton *cancel = ButtonOf(box, QStringLiteral("Cancel"));
     switch (answer) {
     case Answer::SendAgain:

@@ -106,9 +106,12 @@ private slots:
     FWindow->crm->Load(server.Url("/slow"));
     QTRY_VERIFY(FWindow->Loading());
     QTRY_COMPARE(FWindow->actReload->text(), QStringLiteral("X"));
+    // A screen reader says what the button does now.
+    QCOMPARE(FWindow->ReloadButton->accessibleName(), QStringLiteral("Stop"));
     QTest::mouseClick(FWindow->ReloadButton, Qt::LeftButton);
     QTRY_VERIFY(!FWindow->Loading());
     QTRY_COMPARE(FWindow->actReload->text(), QStringLiteral("R"));
+    QCOMPARE(FWindow->ReloadButton->accessibleName(), QStringLiteral("Reload"));
 
     QVERIFY(FWindow.Load(server.Url("/page")));
     QTRY_COMPARE(FWindow->actReload->text(), QStringLiteral("R"));

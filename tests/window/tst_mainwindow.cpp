@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "platform/browser/browsercontrol.h"
 #include "tests/support/e2emain.h"
+#include "tests/support/spokencontrols.h"
 #include "tests/support/windowfixture.h"
 #include "window/controls/action.h"
 #include "window/controls/actionlist.h"
 #include "window/controls/panel.h"
 #include "window/controls/speedbutton.h"
 #include "window/controls/statusbar.h"
+#include "window/find/findbar.h"
+#include "window/find/findinpage.h"
 #include "window/mainform.h"
+#include "window/pagequestions/signindialog.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,9 +40,15 @@ private slots:
     const QList<TSpeedButton *> buttons = {form.BackButton, form.ForwardButton, form.HomeButton,
                                            form.ReloadButton};
     const QStringList captions = {"<-", "->", "H", "R"};
+    // What a screen reader says for them: the captions are only signs.
+    const QStringList spokenNames = {"Back", "Forward", "Home", "Reload"};
     for (int i = 0; i < buttons.size(); ++i) {
       QCOMPARE(buttons[i]->geometry(), QRect(24 * i, 0, 23, 22));
       QCOMPARE(buttons[i]->text(), captions[i]);
+      QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(buttons[i]);
+      QCOMPARE(spoken->text(QAccessible::Name), spokenNames[i]);
+      const QString description = spoken->text(QAccessible::Description);
+      QVERIFY2(!description.isEmpty() && description != captions[i], qPrintable(description));
       QVERIFY(buttons[i]->isVisible());
     }
     QVERIFY(!form.edAddress->isVisible());
@@ -55,6 +66,16 @@ private slots:
     QVERIFY(form.menuWidget() != form.MainMenu);
     QVERIFY(!form.Loading());
     QVERIFY(!form.DevToolLoaded());
+  }
+
+  // Every control of the toolbar, the find bar and the sign-in question has a name and a
+  // description for screen readers.
+  void controlsAreNamedForScreenReaders() {
+    TMainForm &form = *FWindow.Form();
+    QCOMPARE(UnspokenControls(form.Toolbar), QStringList());
+    QCOMPARE(UnspokenControls(form.FindInPage()->FindBar), QStringList());
+    const TSignInDialog signIn(false, QStringLiteral("host"), QStringLiteral("realm"), nullptr);
+    QCOMPARE(UnspokenControls(&signIn), QStringList());
   }
 
   void toolbarAndStatusBarKeepTheirHeightsOnResize() {

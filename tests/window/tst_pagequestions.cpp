@@ -5,6 +5,7 @@
 #include "tests/support/enginepulse.h"
 #include "tests/support/httpserver.h"
 #include "tests/support/programrun.h"
+#include "tests/support/spokencontrols.h"
 #include "tests/support/windowfixture.h"
 #include "tests/support/x11windows.h"
 #include "window/controls/statusbar.h"
@@ -291,6 +292,7 @@ private slots:
         box->text(),
         QStringLiteral("%1.localhost:%2 wants to %3.").arg(host).arg(FServer->Port()).arg(words));
     QCOMPARE(box->defaultButton()->text(), QStringLiteral("Deny"));
+    QCOMPARE(UnspokenControls(box), QStringList());
     QCOMPARE(FWindow.MainPage()->title(), QStringLiteral("waiting"));
     QAbstractButton *allow = ButtonOf(box, QStringLiteral("Allow"));
     QAbstractButton *deny = ButtonOf(box, QStringLiteral("Deny"));

@@ -29,6 +29,11 @@ private slots:
     QVERIFY(page.contains("<h1>" + happened.toHtmlEscaped() + "</h1>"));
     QVERIFY(page.contains(">http://example.test/a?b=1<"));
     QVERIFY(page.contains("<p>Reload brings the page back.</p>"));
+    // A screen reader reads the heading, then the address, then what to do, in English.
+    const qsizetype heading = page.indexOf("<h1>");
+    const qsizetype address = page.indexOf(">http://example.test/a?b=1<");
+    QVERIFY(heading >= 0 && heading < address && address < page.indexOf("<p>Reload brings"));
+    QVERIFY(page.contains("<html lang=\"en\">"));
   }
 
   // The address comes from the page: it must stay text on the program's page.

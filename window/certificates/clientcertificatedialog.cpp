@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "window/certificates/clientcertificatedialog.h"
 
+#include "window/controls/spoken.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TClientCertificateDialog::TClientCertificateDialog(const QString &host,
                                                    const QList<TClientCertificate> &certificates,
@@ -35,6 +41,15 @@ TClientCertificateDialog::TClientCertificateDialog(const QString &host,
                              QLocale::system().toString(certificate.ValidUntil.toLocalTime().date(),
                                                         QLocale::LongFormat)}));
   lvCertificates->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Wide enough for every column, with room for a scroll bar, as far as the screen allows.
+  int width =
+      2 * lvCertificates->frameWidth() + lvCertificates->verticalScrollBar()->sizeHint().width();
+  const QAbstractItemView *view = lvCertificates;
+  for (int column = 0; column < lvCertificates->columnCount(); ++column)
+    width += std::max(lvCertificates->header()->sectionSizeHint(column),
+                      view->sizeHintForColumn(column));
+  const QScreen *shownOn = parent ? parent->screen() : screen();
+  lvCertificates->setMinimumWidth(std::min(width, shownOn->availableGeometry().width() * 9 / 10));
   lvCertificates->setCurrentItem(lvCertificates->topLevelItem(0));
   layout->addWidget(lvCertificates);
 
@@ -46,6 +61,11 @@ TClientCertificateDialog::TClientCertificateDialog(const QString &host,
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(lvCertificates, &QTreeWidget::itemActivated, this, &QDialog::accept);
   layout->addWidget(buttons);
+  SetSpoken(lvCertificates, QStringLiteral("Certificates"),
+            QStringLiteral("Your certificates that the server accepts: who it was issued to, "
+                           "by whom, and until when it is valid"));
+  SetSpoken(btnUse, QStringLiteral("Use"), QStringLiteral("Send the chosen certificate"));
+  SetSpoken(btnCancel, QStringLiteral("Cancel"), QStringLiteral("Send no certificate"));
   lvCertificates->setFocus();
 }
 

@@ -2,6 +2,7 @@
 #include "window/certificates/tokenpindialog.h"
 
 #include "platform/certificates/tokenpin.h"
+#include "window/controls/spoken.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -59,6 +60,9 @@ TTokenPinDialog::TTokenPinDialog(const TTokenPinRequest &request, QWidget *paren
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  SetSpoken(edPin, QStringLiteral("PIN"), QStringLiteral("The PIN of the card"));
+  SetSpoken(btnOk, QStringLiteral("OK"), QStringLiteral("Use the certificate with this PIN"));
+  SetSpoken(btnCancel, QStringLiteral("Cancel"), QStringLiteral("Do not use the card"));
   edPin->setFocus();
 }
 

@@ -11,6 +11,14 @@ void TAction::UpdateAndExecute() {
     trigger();
 }
 
+void TAction::SetSpoken(const QString &name, const QString &description) {
+  if (name == FSpokenName && description == FSpokenDescription)
+    return;
+  FSpokenName = name;
+  FSpokenDescription = description;
+  emit changed();
+}
+
 bool TAction::event(QEvent *event) {
   if (event->type() == QEvent::Shortcut) {
     UpdateAndExecute();

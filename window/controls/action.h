@@ -14,9 +14,18 @@ public:
   // Runs the Update handler, then the action if it is still enabled.
   void UpdateAndExecute();
 
+  // What a screen reader says for the action's buttons, where the caption is only a sign.
+  void SetSpoken(const QString &name, const QString &description);
+  const QString &SpokenName() const { return FSpokenName; }
+  const QString &SpokenDescription() const { return FSpokenDescription; }
+
 signals:
   void Update();
 
 protected:
   bool event(QEvent *event) override;
+
+private:
+  QString FSpokenName;
+  QString FSpokenDescription;
 };

@@ -8,6 +8,15 @@ TSpeedButton::TSpeedButton(TAction *action, QWidget *parent)
   setDefaultAction(action);
   setAutoRaise(true);
   setToolButtonStyle(Qt::ToolButtonTextOnly);
+  connect(action, &QAction::changed, this, &TSpeedButton::ActionChanged);
+  ActionChanged();
+}
+
+void TSpeedButton::ActionChanged() {
+  if (accessibleName() != FAction->SpokenName())
+    setAccessibleName(FAction->SpokenName());
+  if (accessibleDescription() != FAction->SpokenDescription())
+    setAccessibleDescription(FAction->SpokenDescription());
 }
 
 void TSpeedButton::nextCheckState() { FAction->UpdateAndExecute(); }

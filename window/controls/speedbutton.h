@@ -5,7 +5,8 @@
 
 class TAction;
 
-// A flat toolbar button that shows its action's caption and follows its enabled state.
+// A flat toolbar button that shows its action's caption and follows its enabled state and the
+// name a screen reader says for it.
 class TSpeedButton : public QToolButton {
   Q_OBJECT
 public:
@@ -16,5 +17,7 @@ protected:
   void nextCheckState() override;
 
 private:
+  void ActionChanged();
+
   TAction *FAction;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/find/findbar.h"
 
+#include "window/controls/spoken.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,7 +28,9 @@ TFindBar::TFindBar(QWidget *parent)
       btnClose(NewButton(QStringLiteral("Close"), QStringLiteral("Escape"), this)) {
   auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(2, 1, 2, 1);
-  layout->addWidget(new QLabel(QStringLiteral("Find:"), this));
+  auto *findLabel = new QLabel(QStringLiteral("Find:"), this);
+  findLabel->setBuddy(edFind);
+  layout->addWidget(findLabel);
   edFind->setMaximumWidth(300);
   edFind->setClearButtonEnabled(true);
   layout->addWidget(edFind, 1);
@@ -37,6 +41,12 @@ TFindBar::TFindBar(QWidget *parent)
   layout->addWidget(btnNext);
   layout->addStretch(1);
   layout->addWidget(btnClose);
+  SetSpoken(edFind, QStringLiteral("Find"), QStringLiteral("Text to find in the page"));
+  SetSpoken(lblMatches, QStringLiteral("Matches"), QStringLiteral("How many matches the page has"));
+  SetSpoken(btnPrevious, QStringLiteral("Previous match"),
+            QStringLiteral("Go to the previous match (Shift+Enter)"));
+  SetSpoken(btnNext, QStringLiteral("Next match"), QStringLiteral("Go to the next match (Enter)"));
+  SetSpoken(btnClose, QStringLiteral("Close find"), QStringLiteral("Close the find bar (Escape)"));
   edFind->installEventFilter(this);
   connect(edFind, &QLineEdit::textChanged, this, &TFindBar::TextChanged);
   connect(btnPrevious, &QToolButton::clicked, this, &TFindBar::FindPrevious);

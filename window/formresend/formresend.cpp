@@ -3,6 +3,7 @@
 
 #include "platform/browser/browser.h"
 #include "platform/browser/browsercontrol.h"
+#include "window/controls/spoken.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,6 +32,9 @@ void TFormResend::AskFormResend(int browserId, QPointer<QMessageBox> &box) {
   box->setAttribute(Qt::WA_DeleteOnClose);
   QPushButton *sendAgain = box->addButton(QStringLiteral("Send again"), QMessageBox::AcceptRole);
   QPushButton *cancel = box->addButton(QMessageBox::Cancel);
+  SetSpoken(sendAgain, QStringLiteral("Send again"),
+            QStringLiteral("Send the form's data again to reload the page"));
+  SetSpoken(cancel, QStringLiteral("Cancel"), QStringLiteral("Do not send the form again"));
   box->setDefaultButton(cancel);
   box->setEscapeButton(cancel);
   connect(box, &QMessageBox::finished, this, [this, box = box.data(), sendAgain, browserId] {

@@ -5,6 +5,7 @@
 #include "platform/browser/browsercontrol.h"
 #include "platform/callbacks/authcallback.h"
 #include "window/allowedhosts/allowedhosts.h"
+#include "window/controls/spoken.h"
 #include "window/controls/statusbar.h"
 #include "window/hostwords/hostwords.h"
 #include "window/pagequestions/signindialog.h"
@@ -97,6 +98,10 @@ void TPageQuestions::AskPermission(const TPermissionKey &key, QPointer<QMessageB
   box->setTextFormat(Qt::PlainText);
   QPushButton *allow = box->addButton(QStringLiteral("Allow"), QMessageBox::AcceptRole);
   QPushButton *deny = box->addButton(QStringLiteral("Deny"), QMessageBox::RejectRole);
+  SetSpoken(allow, QStringLiteral("Allow"),
+            QStringLiteral("Let the page %1").arg(PermissionWords(permission)));
+  SetSpoken(deny, QStringLiteral("Deny"),
+            QStringLiteral("Do not let the page %1").arg(PermissionWords(permission)));
   box->setDefaultButton(deny);
   box->setEscapeButton(deny);
   box->setWindowModality(Qt::NonModal);

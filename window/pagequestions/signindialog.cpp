@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/pagequestions/signindialog.h"
 
+#include "window/controls/spoken.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -47,6 +49,11 @@ TSignInDialog::TSignInDialog(bool isProxy, const QString &host, const QString &r
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  SetSpoken(edUserName, QStringLiteral("User name"), QStringLiteral("Your user name there"));
+  SetSpoken(edPassword, QStringLiteral("Password"), QStringLiteral("Your password there"));
+  SetSpoken(btnSignIn, QStringLiteral("Sign in"),
+            QStringLiteral("Send the user name and password"));
+  SetSpoken(btnCancel, QStringLiteral("Cancel"), QStringLiteral("Do not sign in"));
   edUserName->setFocus();
 }
 

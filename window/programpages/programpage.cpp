@@ -9,10 +9,12 @@ QString ProgramPage(const QString &heading, const QString &address, const QStrin
   body += QStringLiteral("<p class=\"address\">%1</p>").arg(address.toHtmlEscaped());
   for (const QString &paragraph : paragraphs)
     body += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
-  return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
+  // In English, and one main part, heading first: a screen reader reads it in this order.
+  return QStringLiteral("<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\">"
+                        "<title>%1</title>"
                         "<style>body{font-family:sans-serif;margin:2em;color:#333}"
                         "p.address{font-family:monospace;word-break:break-all}</style></head>"
-                        "<body><h1>%1</h1>%2</body></html>")
+                        "<body><main><h1>%1</h1>%2</main></body></html>")
       .arg(heading.toHtmlEscaped(), body);
 }
 
