@@ -8,6 +8,7 @@
 #include "window/colourkey/colourkey.h"
 #include "platform/browser/browsercontrol.h"
 #include "tests/support/httpserver.h"
+#include "tests/support/paintcount.h"
 #include "tests/support/windowfixture.h"
 #include "window/colourkey/keyregion.h"
 
@@ -85,24 +86,6 @@ void Spin(int ms) {
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
 }
-
-// Counts the paints of one widget: each is one frame of what it shows.
-class TPaintCount : public QObject {
-public:
-  explicit TPaintCount(QWidget *widget) : FWidget(widget) { widget->installEventFilter(this); }
-  int Count() const { return FCount; }
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == FWidget && event->type() == QEvent::Paint)
-      ++FCount;
-    return false;
-  }
-
-private:
-  QWidget *FWidget;
-  int FCount = 0;
-};
 
 struct TRate {
   double frames; // a second

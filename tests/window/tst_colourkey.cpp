@@ -2,6 +2,7 @@
 #include "platform/browser/browsercontrol.h"
 #include "tests/support/e2emain.h"
 #include "tests/support/httpserver.h"
+#include "tests/support/paintcount.h"
 #include "tests/support/windowfixture.h"
 #include "window/colourkey/colourkey.h"
 #include "window/controls/panel.h"
@@ -86,24 +87,6 @@ QRgb Screen(const QPoint &point) {
       QGuiApplication::primaryScreen()->grabWindow(0, point.x(), point.y(), 1, 1).toImage();
   return pixel.isNull() ? 0xff000000 : pixel.pixel(0, 0) & 0xffffff;
 }
-
-// Counts the paints of one widget: each is one frame of what it shows.
-class TPaintCount : public QObject {
-public:
-  explicit TPaintCount(QWidget *widget) : FWidget(widget) { widget->installEventFilter(this); }
-  int Count() const { return FCount; }
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == FWidget && event->type() == QEvent::Paint)
-      ++FCount;
-    return false;
-  }
-
-private:
-  QWidget *FWidget;
-  int FCount = 0;
-};
 
 } // namespace
 
